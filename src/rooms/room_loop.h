@@ -1,0 +1,78 @@
+// The command loop every room shares, written once. A room supplies its entry actions,
+// its variant of the loop (RoomStyle) and one function for its own verbs.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "model/player.h"
+#include "model/room.h"
+#include "shell/console.h"
+#include "shell/parse.h"
+
+namespace ts {
+
+// Where a room departs from the common loop.
+struct RoomStyle {
+    bool removeNoise = true;  // drop "a", "the", "with", ... before the verbs see the words
+    bool dropVerb = true;     // offer the shared drop verb after the room's own verbs
+    std::string_view unmatched{};  // the answer to an unmatched command; empty: none
+};
+
+// One visit to a room: the player, the world, this room and the current command.
+class Turn {
+public:
+    Turn(Player& player, RoomArray& rooms, int& roomNumber);
+
+    Player& player;
+    RoomArray& rooms;
+    Room& room;  // the room being visited
+    CommandWords words;
+
+    const std::string& w1() const { return words.w1; }
+    const std::string& w2() const { return words.w2; }
+    const std::string& w3() const { return words.w3; }
+    const std::string& w4() const { return words.w4; }
+    Room& roomAt(int n) { return rooms[static_cast<std::size_t>(n)]; }
+
+    // Word 1 is one of the given words.
+    bool is(std::initializer_list<std::string_view> verbs) const;
+    // Prints the lines and answers true, so a verb can end with `return t.say(...)`.
+    bool say(std::initializer_list<std::string_view> lines) const;
+    bool say(std::string_view line) const;
+
+    // Leaving for room `to`: the departure text, the destination's cameFrom, the room
+    // number and the leave marker.
+    bool leaveTo(int to, std::initializer_list<std::string_view> lines);
+    // The same without touching the destination's cameFrom.
+    bool leaveWithoutCameFrom(int to, std::initializer_list<std::string_view> lines);
+    // Ends the game loop (quit).
+    void quit();
+    bool leaving() const { return leave_; }
+
+    // The spell named after "cast": word 2, or words 2 and 3 joined by one blank.
+    std::string spellName() const;
+    // Casts through the Player; true when the spell was cast and paid for.
+    bool cast(std::string_view name);
+
+    // The shared drop verb: when word 1 is "drop", one unit of the item named by word 2
+    // moves from the player to this room. Answers whether word 1 was "drop".
+    bool dropVerb();
+
+private:
+    int& roomNumber_;
+    bool leave_ = false;
+};
+
+using RoomVerbs = bool (*)(Turn& t);
+using RoomEntry = void (*)(Turn& t);
+
+// Runs the entry actions once, then the command loop until the player leaves or quits.
+void runRoom(Player& player, RoomArray& rooms, int& roomNumber, const RoomStyle& style,
+             RoomEntry entry, RoomVerbs verbs);
+
+// Stands in for a room that is not built: it tells so and ends the game loop.
+void placeholderRoom(Player& player, RoomArray& rooms, int& roomNumber);
+
+}  // namespace ts

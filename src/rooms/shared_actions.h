@@ -1,0 +1,17 @@
+// Room actions and facts that several room groups share.
+#pragma once
+
+#include "model/room.h"
+
+namespace ts {
+
+class Turn;
+
+// Rooms 2 and 8: boiling water carried in from the west hallway (room 4) cools off.
+void coolBoilingWater(Turn& t);
+
+// Whether the library's history book has been read (room 3, flag 0): rooms that show
+// the Q-shaped symbol name it as Oruvane's only then.
+bool historyBookRead(const RoomArray& rooms);
+
+}  // namespace ts

@@ -1,0 +1,103 @@
+// The console: the one place where the game reads input, writes output and draws
+// random numbers. The entry routine binds it to standard input and output; tests bind
+// it to strings. Nothing here knows about the game itself.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace ts {
+
+// Thrown to end the run. It unwinds to the entry routine, which returns `status`
+// from main, so nothing inside the game ever calls exit.
+struct GameOver {
+    int status;
+};
+
+class Console {
+public:
+    Console(std::istream& in, std::ostream& out);
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    void write(std::string_view text);
+    // Hands the buffered output to the stream. Called before every read whose answer is
+    // not already waiting, and at the end of the run.
+    void flush();
+
+    // Next input character, or -1 at end of input. A CR directly before a line break is
+    // dropped, so CR LF input reads like LF input.
+    int get();
+    int peek();
+    // Ends the run (status 0) when the input is exhausted: every read goes through here.
+    void requireInput();
+
+    // Lets the console tell whether a read would wait, so that output is handed over
+    // only then. -1 when the input is not a file descriptor (tests).
+    void setInputFd(int fd) { inputFd_ = fd; }
+    void setOutputFd(int fd) { outputFd_ = fd; }
+
+private:
+    bool inputWaiting();
+    void flushBeforeRead();
+
+    std::istream& in_;
+    std::ostream& out_;
+    std::string buffer_;
+    int pending_ = -2;  // one character of look-ahead; -2 when empty
+    int inputFd_ = -1;
+    int outputFd_ = -1;
+};
+
+// The console the game uses; set for the length of a run by ConsoleBinding.
+Console& console();
+
+class ConsoleBinding {
+public:
+    explicit ConsoleBinding(Console& c);
+    ~ConsoleBinding();
+    ConsoleBinding(const ConsoleBinding&) = delete;
+    ConsoleBinding& operator=(const ConsoleBinding&) = delete;
+
+private:
+    Console* previous_;
+};
+
+// Output. Prompts use write (no line break); message lines use say.
+void write(std::string_view text);
+void say(std::string_view line);
+void say(std::initializer_list<std::string_view> lines);
+
+// Input. Each ends the run with status 0 at end of input instead of returning.
+std::string readLine();    // one whole line without its line break
+int readChar();            // one character (ENTER waits)
+void discardLine();        // drops input up to and including the next line break
+// A puzzle answer read from the start of a line: blank lines are passed over, then a
+// number (formatted-extraction rules) is taken and the rest of its line dropped.
+// Returns false, with the line dropped, when the line does not start with a number
+// that fits an int.
+bool readNumberAnswer(int& n);
+// The first word of the next non-blank line, at most maxLength characters; the rest
+// of the line is dropped.
+std::string readWordAnswer(std::size_t maxLength = 79);
+
+// Low-level formatted integer extraction as `in >> n` does it: skips whitespace and line
+// breaks, then reads an optional sign and digits. Returns false without consuming
+// anything beyond the whitespace when no number starts there, or when it is out of range
+// (the digits are then consumed).
+bool extractInt(int& n);
+
+// Uniform draw in lo..hi inclusive: the standard generator, seeded once from the clock,
+// reduced to 0..32767 before the modulo.
+int randomInRange(int lo, int hi);
+
+// Replaces the generator for tests and the fuzzer: the hook returns the value of each
+// draw. An empty hook restores the generator.
+using DrawHook = std::function<int(int lo, int hi)>;
+void setDrawHook(DrawHook hook);
+
+}  // namespace ts

@@ -1,0 +1,103 @@
+#include "shell/game.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "model/player.h"
+#include "model/world.h"
+#include "rooms/rooms.h"
+#include "shell/console.h"
+#include "shell/ending.h"
+#include "shell/parse.h"
+#include "tutorial/tutorial.h"
+
+namespace ts {
+
+namespace {
+
+struct StartingSpell {
+    std::string_view name;
+    int cost;
+};
+
+struct Circle {
+    std::string_view menuLine;
+    std::array<StartingSpell, 4> spells;
+};
+
+constexpr std::array<Circle, 4> kCircles = {{
+    {"1. Sorcery", {{{"Illuminate", 2}, {"Unlock", 2}, {"Sense", 3}, {"Translate", 4}}}},
+    {"2. Elementalism",
+     {{{"Illuminate", 2}, {"Sense", 3}, {"Element Talk", 5}, {"Fire Spear", 7}}}},
+    {"3. Thoughtcraft", {{{"Illuminate", 2}, {"Sense", 3}, {"Mental Key", 4}, {"History", 5}}}},
+    {"4. Spirit",
+     {{{"Illuminate", 2}, {"Sense", 3}, {"Create BloodStone", 3}, {"Spirit Talk", 10}}}},
+}};
+
+}  // namespace
+
+int showTitleMenu() {
+    say({"-----------------------------------", "| Thoughtsmith Demo (Version 1.06) |",
+         "-----------------------------------", "", "----------------------",
+         " 1. Play the game ", " 2. Read the tutorial ", " 3. Quit ",
+         "----------------------"});
+    write("> ");
+    int choice = 0;
+    readChoice(choice, 1, 3);
+    return choice;
+}
+
+int chooseCircle() {
+    say({"Choose the Circle of Magic you wish to learn", ""});
+    for (const Circle& c : kCircles) say(c.menuLine);
+    say("");
+    write("Now choose your destiny > ");
+    int choice = 0;
+    readChoice(choice, 1, 4);
+    return choice;
+}
+
+void startCircle(Player& player, int circle) {
+    player.setCircle(circle);
+    for (const StartingSpell& s : kCircles[static_cast<std::size_t>(circle - 1)].spells) {
+        player.learnSpell(s.name, s.cost);
+    }
+}
+
+void runRooms(Player& player, RoomArray& rooms, int& roomNumber) {
+    while (roomNumber >= 0 && roomNumber < kRoomsInPlay) {
+        roomHandler(roomNumber)(player, rooms, roomNumber);
+    }
+}
+
+void gameLoop(Player& player, RoomArray& rooms) {
+    int roomNumber = 0;
+    setUpWorld(rooms, player);
+    runRooms(player, rooms, roomNumber);
+}
+
+int runGame(Console& console) {
+    ConsoleBinding binding(console);
+    int status = 0;
+    try {
+        auto player = std::make_unique<Player>(kStartEssence, kStartLife);
+        auto rooms = std::make_unique<RoomArray>();
+        numberRooms(*rooms);
+        int choice = showTitleMenu();
+        if (choice == 3) endGame(kEndRunAway);
+        if (choice == 2) showTutorial();
+        startCircle(*player, chooseCircle());
+        gameLoop(*player, *rooms);
+    } catch (const GameOver& over) {
+        status = over.status;
+    }
+    try {
+        console.flush();
+    } catch (const GameOver& over) {
+        if (status == 0) status = over.status;
+    }
+    return status;
+}
+
+}  // namespace ts

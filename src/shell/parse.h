@@ -1,0 +1,34 @@
+// Reading command lines and menu numbers, and the small string helpers the rooms share.
+#pragma once
+
+#include <string>
+
+namespace ts {
+
+// The most a command line or a command word holds; longer input is cut to these sizes.
+inline constexpr std::size_t kLineLength = 79;
+inline constexpr std::size_t kWordLength = 19;
+
+// The four words of one command line, word 1 normally the verb and word 2 the object.
+struct CommandWords {
+    std::string w1, w2, w3, w4;
+};
+
+// Lower-cases ASCII letters A to Z in place and returns s.
+std::string& toLowerCase(std::string& s);
+void clearWord(std::string& w);
+void clearWords(CommandWords& words);
+
+// Reads one line, keeps its first 79 characters (the rest of the line is dropped),
+// lower-cases it and copies up to four words into the word slots. Slots without a word
+// keep what they held, so callers clear them first.
+void readCommand(CommandWords& words);
+
+// Drops "a", "at", "of", "the", "to" and "with" from the first three positions, walking
+// each position once through the noise words in that order.
+void removeNoiseWords(CommandWords& words);
+
+// Reads a menu number until one lies in lo..hi, answering wrong input with re-prompts.
+void readChoice(int& n, int lo, int hi);
+
+}  // namespace ts

@@ -1,0 +1,147 @@
+#include "session.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "model/world.h"
+#include "shell/console.h"
+#include "shell/game.h"
+
+namespace ts::test {
+
+PlannedDraws::PlannedDraws(std::vector<int> values) : values_(values.begin(), values.end()) {
+    setDrawHook([this](int lo, int hi) {
+        if (values_.empty()) {
+            throw std::logic_error("unplanned random draw in " + std::to_string(lo) + ".." +
+                                   std::to_string(hi));
+        }
+        int v = values_.front();
+        values_.pop_front();
+        if (v < lo || v > hi) {
+            throw std::logic_error("planned draw " + std::to_string(v) + " outside " +
+                                   std::to_string(lo) + ".." + std::to_string(hi));
+        }
+        return v;
+    });
+}
+
+PlannedDraws::~PlannedDraws() {
+    setDrawHook(nullptr);
+    if (!values_.empty()) {
+        ADD_FAILURE() << values_.size() << " planned random draw(s) were never made";
+    }
+}
+
+Session play(std::string_view input, std::vector<int> draws) {
+    std::istringstream in{std::string(input)};
+    std::ostringstream out;
+    PlannedDraws planned(std::move(draws));
+    Session s;
+    {
+        Console console(in, out);
+        s.status = runGame(console);
+    }
+    s.output = out.str();
+    return s;
+}
+
+World::World(int circle) : player(kStartEssence, kStartLife) {
+    numberRooms(rooms);
+    startCircle(player, circle);
+    setUpWorld(rooms, player);
+}
+
+Session World::play(int room, std::string_view input, std::vector<int> draws) {
+    std::istringstream in{std::string(input)};
+    std::ostringstream out;
+    PlannedDraws planned(std::move(draws));
+    Session s;
+    roomNumber = room;
+    {
+        Console console(in, out);
+        ConsoleBinding binding(console);
+        try {
+            runRooms(player, rooms, roomNumber);
+            s.status = 0;
+        } catch (const GameOver& over) {
+            s.status = over.status;
+        }
+        console.flush();
+    }
+    s.output = out.str();
+    return s;
+}
+
+Session runExecutable(std::string_view input) {
+    char inputPath[] = "/tmp/thoughtsmith-inXXXXXX";
+    int inFd = mkstemp(inputPath);
+    if (inFd < 0) throw std::runtime_error("mkstemp failed");
+    {
+        std::ofstream f(inputPath, std::ios::binary);
+        f << input;
+    }
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(inFd, STDIN_FILENO);
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        close(inFd);
+        execl(THOUGHTSMITH_EXE, THOUGHTSMITH_EXE, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    close(inFd);
+    Session s;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) s.output.append(buf, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    s.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    unlink(inputPath);
+    return s;
+}
+
+std::string lines(std::initializer_list<std::string_view> text) {
+    std::string s;
+    for (std::string_view line : text) {
+        s.append(line);
+        s.push_back('\n');
+    }
+    return s;
+}
+
+::testing::AssertionResult inOrder(const std::string& output,
+                                   std::initializer_list<std::string_view> pieces) {
+    std::size_t at = 0;
+    for (std::string_view piece : pieces) {
+        std::size_t found = output.find(piece, at);
+        if (found == std::string::npos) {
+            return ::testing::AssertionFailure()
+                   << "missing (in this order): \"" << piece << "\"\nafter offset " << at
+                   << " of the output:\n" << output;
+        }
+        at = found + piece.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int countOf(const std::string& output, std::string_view piece) {
+    int n = 0;
+    for (std::size_t at = output.find(piece); at != std::string::npos;
+         at = output.find(piece, at + piece.size())) {
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace ts::test

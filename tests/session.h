@@ -1,0 +1,69 @@
+// Playing the game in process for tests: whole programs from the title menu, or single
+// rooms of a prepared world, with planned random draws and captured output.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/player.h"
+#include "model/room.h"
+
+namespace ts::test {
+
+struct Session {
+    std::string output;
+    int status = -1;  // the exit status the program would return
+};
+
+// Makes the next random draws return the given values, in order, for its lifetime. A
+// draw beyond the plan, or a planned value outside the draw's range, fails the test by
+// throwing; values left over at the end fail it too.
+class PlannedDraws {
+public:
+    explicit PlannedDraws(std::vector<int> values);
+    ~PlannedDraws();
+    PlannedDraws(const PlannedDraws&) = delete;
+    PlannedDraws& operator=(const PlannedDraws&) = delete;
+    std::size_t left() const { return values_.size(); }
+
+private:
+    std::deque<int> values_;
+};
+
+// The whole program, from the title menu, on the given input.
+Session play(std::string_view input, std::vector<int> draws = {});
+
+// A world set up for one circle, to play single rooms in. The player has the circle's
+// starting spells.
+struct World {
+    explicit World(int circle);
+    // Runs rooms from `room` on until the game loop ends or the input is used up;
+    // roomNumber then tells where the player is.
+    Session play(int room, std::string_view input, std::vector<int> draws = {});
+    Room& room(int n) { return rooms[static_cast<std::size_t>(n)]; }
+
+    Player player;
+    RoomArray rooms;
+    int roomNumber = 0;
+};
+
+// Runs the built executable with the given standard input.
+Session runExecutable(std::string_view input);
+
+// Lines joined with line breaks, each line ended by one.
+std::string lines(std::initializer_list<std::string_view> text);
+
+// Checks that the pieces appear in the output in this order, and names the first one
+// that does not.
+::testing::AssertionResult inOrder(const std::string& output,
+                                   std::initializer_list<std::string_view> pieces);
+
+// Number of times `piece` occurs in `output`.
+int countOf(const std::string& output, std::string_view piece);
+
+}  // namespace ts::test
