@@ -102,7 +102,8 @@ Session runExecutable(std::string_view input) {
     Session s;
     char buf[4096];
     ssize_t n;
-    while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) s.output.append(buf, static_cast<std::size_t>(n));
+    while ((n = read(pipeFds[0], buf, sizeof buf)) > 0)
+        s.output.append(buf, static_cast<std::size_t>(n));
     close(pipeFds[0]);
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
@@ -126,9 +127,9 @@ std::string lines(std::initializer_list<std::string_view> text) {
     for (std::string_view piece : pieces) {
         std::size_t found = output.find(piece, at);
         if (found == std::string::npos) {
-            return ::testing::AssertionFailure()
-                   << "missing (in this order): \"" << piece << "\"\nafter offset " << at
-                   << " of the output:\n" << output;
+            return ::testing::AssertionFailure() << "missing (in this order): \"" << piece
+                                                 << "\"\nafter offset " << at << " of the output:\n"
+                                                 << output;
         }
         at = found + piece.size();
     }

@@ -6,12 +6,14 @@
 
 #include <deque>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/player.h"
 #include "model/room.h"
+#include "shell/console.h"
 
 namespace ts::test {
 
@@ -24,15 +26,39 @@ struct Session {
 // draw beyond the plan, or a planned value outside the draw's range, fails the test by
 // throwing; values left over at the end fail it too.
 class PlannedDraws {
-public:
+  public:
     explicit PlannedDraws(std::vector<int> values);
     ~PlannedDraws();
     PlannedDraws(const PlannedDraws&) = delete;
     PlannedDraws& operator=(const PlannedDraws&) = delete;
     std::size_t left() const { return values_.size(); }
 
-private:
+  private:
     std::deque<int> values_;
+};
+
+// A console bound to strings for the length of a test: feed it input, read its output.
+struct StringConsole {
+    explicit StringConsole(std::string_view input) : in(std::string(input)), console(in, out) {}
+    std::string output() {
+        console.flush();
+        return out.str();
+    }
+    // Runs `body`, answering the status a GameOver carries, or -1 when none was thrown.
+    template <class Body>
+    int run(Body body) {
+        try {
+            body();
+        } catch (const GameOver& over) {
+            return over.status;
+        }
+        return -1;
+    }
+
+    std::istringstream in;
+    std::ostringstream out;
+    Console console;
+    ConsoleBinding binding{console};
 };
 
 // The whole program, from the title menu, on the given input.

@@ -1,5 +1,4 @@
 #include "combat/combat.h"
-
 #include "model/player.h"
 #include "shell/console.h"
 

@@ -17,7 +17,7 @@ struct ItemNode {
 // Entries keep the order in which their names were first added; adding a name again
 // raises its count.
 class ItemList {
-public:
+  public:
     ItemList() = default;
     ItemList(const ItemList&) = delete;
     ItemList& operator=(const ItemList&) = delete;
@@ -32,7 +32,7 @@ public:
 
     const std::vector<ItemNode>& entries() const { return entries_; }
 
-private:
+  private:
     std::vector<ItemNode> entries_;
     int total_ = 0;
 };

@@ -20,7 +20,7 @@ struct SpellSlot {
 };
 
 class Player {
-public:
+  public:
     Player(int startEssence, int startLife);
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -60,7 +60,7 @@ public:
     int attackBonus() const { return attackBonus_; }
     void setAttackBonus(int v) { attackBonus_ = v; }
 
-private:
+  private:
     int essence_;
     int maxEssence_;
     int life_;

@@ -20,7 +20,7 @@ struct ExitState {
 };
 
 class Room {
-public:
+  public:
     Room() = default;
     Room(const Room&) = delete;
     Room& operator=(const Room&) = delete;
@@ -49,7 +49,7 @@ public:
     int cameFrom() const { return cameFrom_; }
     void setCameFrom(int n) { cameFrom_ = n; }
 
-private:
+  private:
     int number_ = 0;
     ItemList items_;
     std::array<int, 5> flags_{};

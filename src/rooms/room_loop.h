@@ -15,14 +15,14 @@ namespace ts {
 
 // Where a room departs from the common loop.
 struct RoomStyle {
-    bool removeNoise = true;  // drop "a", "the", "with", ... before the verbs see the words
-    bool dropVerb = true;     // offer the shared drop verb after the room's own verbs
+    bool removeNoise = true;       // drop "a", "the", "with", ... before the verbs see the words
+    bool dropVerb = true;          // offer the shared drop verb after the room's own verbs
     std::string_view unmatched{};  // the answer to an unmatched command; empty: none
 };
 
 // One visit to a room: the player, the world, this room and the current command.
 class Turn {
-public:
+  public:
     Turn(Player& player, RoomArray& rooms, int& roomNumber);
 
     Player& player;
@@ -60,7 +60,7 @@ public:
     // moves from the player to this room. Answers whether word 1 was "drop".
     bool dropVerb();
 
-private:
+  private:
     int& roomNumber_;
     bool leave_ = false;
 };

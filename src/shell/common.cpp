@@ -33,21 +33,15 @@ int doCommonCommand(const std::string& w1, const std::string& w2, const std::str
 }
 
 void showHelp() {
-    say({"",
-         "HELP",
-         "----",
-         "Here is a list of many words and abbreviations the game ",
-         "will understand: ",
-         "",
-         "cast close d down drop e east floor get ground look n ne",
-         "north northeast open quit read restore s save search sign",
-         "south talk take w west u up",
-         "",
-         "For further help, type 'tutorial' for game instructions.",
-         ""});
+    say({"", "HELP", "----", "Here is a list of many words and abbreviations the game ",
+         "will understand: ", "", "cast close d down drop e east floor get ground look n ne",
+         "north northeast open quit read restore s save search sign", "south talk take w west u up",
+         "", "For further help, type 'tutorial' for game instructions.", ""});
 }
 
-void showTime() { say("You aren't quite sure what time it is right now."); }
+void showTime() {
+    say("You aren't quite sure what time it is right now.");
+}
 
 void refuseSave() {
     say({"The save game feature has been disabled for this version.",

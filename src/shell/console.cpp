@@ -97,10 +97,16 @@ Console& console() {
     return *bound;
 }
 
-ConsoleBinding::ConsoleBinding(Console& c) : previous_(bound) { bound = &c; }
-ConsoleBinding::~ConsoleBinding() { bound = previous_; }
+ConsoleBinding::ConsoleBinding(Console& c) : previous_(bound) {
+    bound = &c;
+}
+ConsoleBinding::~ConsoleBinding() {
+    bound = previous_;
+}
 
-void write(std::string_view text) { console().write(text); }
+void write(std::string_view text) {
+    console().write(text);
+}
 
 void say(std::string_view line) {
     Console& c = console();
@@ -191,7 +197,9 @@ namespace {
 DrawHook drawHook;
 }
 
-void setDrawHook(DrawHook hook) { drawHook = std::move(hook); }
+void setDrawHook(DrawHook hook) {
+    drawHook = std::move(hook);
+}
 
 int randomInRange(int lo, int hi) {
     if (drawHook) return drawHook(lo, hi);

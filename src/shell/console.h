@@ -18,7 +18,7 @@ struct GameOver {
 };
 
 class Console {
-public:
+  public:
     Console(std::istream& in, std::ostream& out);
     ~Console();
     Console(const Console&) = delete;
@@ -41,7 +41,7 @@ public:
     void setInputFd(int fd) { inputFd_ = fd; }
     void setOutputFd(int fd) { outputFd_ = fd; }
 
-private:
+  private:
     bool inputWaiting();
     void flushBeforeRead();
 
@@ -57,13 +57,13 @@ private:
 Console& console();
 
 class ConsoleBinding {
-public:
+  public:
     explicit ConsoleBinding(Console& c);
     ~ConsoleBinding();
     ConsoleBinding(const ConsoleBinding&) = delete;
     ConsoleBinding& operator=(const ConsoleBinding&) = delete;
 
-private:
+  private:
     Console* previous_;
 };
 
@@ -73,9 +73,9 @@ void say(std::string_view line);
 void say(std::initializer_list<std::string_view> lines);
 
 // Input. Each ends the run with status 0 at end of input instead of returning.
-std::string readLine();    // one whole line without its line break
-int readChar();            // one character (ENTER waits)
-void discardLine();        // drops input up to and including the next line break
+std::string readLine();  // one whole line without its line break
+int readChar();          // one character (ENTER waits)
+void discardLine();      // drops input up to and including the next line break
 // A puzzle answer read from the start of a line: blank lines are passed over, then a
 // number (formatted-extraction rules) is taken and the rest of its line dropped.
 // Returns false, with the line dropped, when the line does not start with a number

@@ -36,6 +36,8 @@ void endGame(int code) {
     throw GameOver{0};
 }
 
-void endNow(int status) { throw GameOver{status}; }
+void endNow(int status) {
+    throw GameOver{status};
+}
 
 }  // namespace ts

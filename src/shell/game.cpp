@@ -39,9 +39,8 @@ constexpr std::array<Circle, 4> kCircles = {{
 
 int showTitleMenu() {
     say({"-----------------------------------", "| Thoughtsmith Demo (Version 1.06) |",
-         "-----------------------------------", "", "----------------------",
-         " 1. Play the game ", " 2. Read the tutorial ", " 3. Quit ",
-         "----------------------"});
+         "-----------------------------------", "", "----------------------", " 1. Play the game ",
+         " 2. Read the tutorial ", " 3. Quit ", "----------------------"});
     write("> ");
     int choice = 0;
     readChoice(choice, 1, 3);

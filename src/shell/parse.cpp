@@ -30,7 +30,9 @@ std::string& toLowerCase(std::string& s) {
     return s;
 }
 
-void clearWord(std::string& w) { w.clear(); }
+void clearWord(std::string& w) {
+    w.clear();
+}
 
 void clearWords(CommandWords& words) {
     clearWord(words.w1);

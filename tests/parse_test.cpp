@@ -1,0 +1,184 @@
+// Reading command lines and menu numbers.
+#include "shell/parse.h"
+
+#include <gtest/gtest.h>
+
+#include "session.h"
+
+namespace ts::test {
+namespace {
+
+CommandWords readAndTidy(std::string_view line) {
+    StringConsole c(line);
+    CommandWords w;
+    readCommand(w);
+    removeNoiseWords(w);
+    return w;
+}
+
+struct WordsCase {
+    std::string_view line;
+    std::string_view w1, w2, w3, w4;
+};
+
+class TidyWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(TidyWords, SplitsLowerCasesAndDropsNoise) {
+    const WordsCase& c = GetParam();
+    CommandWords w = readAndTidy(c.line);
+    EXPECT_EQ(w.w1, c.w1);
+    EXPECT_EQ(w.w2, c.w2);
+    EXPECT_EQ(w.w3, c.w3);
+    EXPECT_EQ(w.w4, c.w4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TidyWords,
+    ::testing::Values(WordsCase{"   Take  THE   Key   \n", "take", "key", "", ""},
+                      WordsCase{"look at the door\n", "look", "door", "", ""},
+                      WordsCase{"unlock door with key\n", "unlock", "door", "key", ""},
+                      // "a" has been passed by the time it moves into position 1.
+                      WordsCase{"the a box\n", "a", "box", "", ""},
+                      WordsCase{"with\n", "", "", "", ""},
+                      WordsCase{"one two three four five\n", "one", "two", "three", "four"},
+                      // Word 4 is never tested.
+                      WordsCase{"look x y the\n", "look", "x", "y", "the"},
+                      WordsCase{"\tcast\tmental\tkey\r\n", "cast", "mental", "key", ""},
+                      WordsCase{"\n", "", "", "", ""}));
+
+TEST(ReadCommand, BlankLineLeavesWordsAsTheyWere) {
+    StringConsole c("   \n");
+    CommandWords w{"keep", "these", "", ""};
+    readCommand(w);
+    EXPECT_EQ(w.w1, "keep");
+    EXPECT_EQ(w.w2, "these");
+}
+
+TEST(ReadCommand, LongWordIsCutAndLongLineDropsItsRest) {
+    std::string longWord(30, 'x');
+    std::string longLine = "look " + std::string(100, 'y') + " tail\n";
+    StringConsole c(longWord + " door\n" + longLine + "north\n");
+    CommandWords w;
+    readCommand(w);
+    EXPECT_EQ(w.w1, std::string(kWordLength, 'x'));
+    EXPECT_EQ(w.w2, "door");
+
+    clearWords(w);
+    readCommand(w);
+    EXPECT_EQ(w.w1, "look");
+    EXPECT_EQ(w.w2, std::string(kWordLength, 'y'));
+    EXPECT_EQ(w.w3, "") << "words past the 79th character of a line are dropped";
+
+    clearWords(w);
+    readCommand(w);
+    EXPECT_EQ(w.w1, "north") << "the rest of an overlong line must not become a command";
+}
+
+TEST(ReadCommand, OddBytesAreKeptButOnlyAsciiIsLowerCased) {
+    StringConsole c(std::string("T\xC3\x89ST a\0b\n", 11));
+    CommandWords w;
+    readCommand(w);
+    EXPECT_EQ(w.w1, "t\xC3\x89st");
+    EXPECT_EQ(w.w2, std::string("a\0b", 3));
+}
+
+TEST(ReadCommand, EndOfInputEndsTheRun) {
+    StringConsole c("");
+    CommandWords w;
+    EXPECT_EQ(c.run([&] { readCommand(w); }), 0);
+}
+
+struct ChoiceCase {
+    std::string_view input;
+    int expected;
+    std::string_view output;
+    std::string_view leftOver;
+};
+
+class ReadChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ReadChoice, AnswersReprompts) {
+    const ChoiceCase& c = GetParam();
+    StringConsole con(c.input);
+    int n = -1;
+    readChoice(n, 1, 3);
+    EXPECT_EQ(n, c.expected);
+    EXPECT_EQ(con.output(), c.output);
+    EXPECT_EQ(readLine(), c.leftOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ReadChoice,
+    ::testing::Values(
+        ChoiceCase{"2\nrest\n", 2, "", "rest"},
+        ChoiceCase{"7\n1\nrest\n", 1, "That was not a proper choice. \n> ", "rest"},
+        // Out of range keeps the rest of the line: the next number on it is read.
+        ChoiceCase{"9 3\nrest\n", 3, "That was not a proper choice. \n> ", "rest"},
+        ChoiceCase{"abc\n1\nrest\n", 1, "That was not a proper choice. Choose again. > ", "rest"},
+        ChoiceCase{"2x 3\n1\nrest\n", 1, "That was not a proper choice.  Choose again. > ", "rest"},
+        ChoiceCase{"2 abc\n", 2, "", "abc"}, ChoiceCase{"\n\n  3\nrest\n", 3, "", "rest"},
+        ChoiceCase{"99999999999999999999\n2\nrest\n", 2,
+                   "That was not a proper choice. Choose again. > ", "rest"},
+        ChoiceCase{"2\r\nrest\r\n", 2, "", "rest"}));
+
+TEST(ReadChoice, EndOfInputEndsTheRunInsteadOfAskingAgain) {
+    for (std::string_view input : {"", "abc\n", "7\n", "2x\n"}) {
+        StringConsole c(input);
+        int n = 0;
+        EXPECT_EQ(c.run([&] { readChoice(n, 1, 3); }), 0) << input;
+        EXPECT_LE(countOf(c.output(), "proper choice"), 1) << input;
+    }
+}
+
+TEST(ReadChoice, NumberAtEndOfInputIsAccepted) {
+    StringConsole c("3");
+    int n = 0;
+    readChoice(n, 1, 3);
+    EXPECT_EQ(n, 3);
+}
+
+TEST(PuzzleAnswers, TakenFromTheStartOfALineWithTheRestDropped) {
+    StringConsole c("\n  17 please\nnext\nB and more\nnext\nabc\nnext\n");
+    int n = 0;
+    EXPECT_TRUE(readNumberAnswer(n));
+    EXPECT_EQ(n, 17);
+    EXPECT_EQ(readLine(), "next");
+    EXPECT_EQ(readWordAnswer(), "B");
+    EXPECT_EQ(readLine(), "next");
+    EXPECT_FALSE(readNumberAnswer(n));
+    EXPECT_EQ(readLine(), "next");
+}
+
+TEST(PuzzleAnswers, EndOfInputEndsTheRun) {
+    int n = 0;
+    StringConsole a("\n\n");
+    EXPECT_EQ(a.run([&] { readNumberAnswer(n); }), 0);
+    StringConsole b("");
+    EXPECT_EQ(b.run([&] { readWordAnswer(); }), 0);
+    StringConsole e("");
+    EXPECT_EQ(e.run([&] { readChar(); }), 0);
+}
+
+TEST(RandomInRange, StaysInsideItsBounds) {
+    for (int i = 0; i < 2000; ++i) {
+        int r = randomInRange(0, 14);
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, 14);
+        ASSERT_EQ(randomInRange(5, 5), 5);
+    }
+}
+
+TEST(PlannedDraws, ReturnsThePlanAndRefusesADrawItDidNotPlan) {
+    PlannedDraws plan({4, 9});
+    EXPECT_EQ(randomInRange(1, 10), 4);
+    EXPECT_EQ(randomInRange(0, 14), 9);
+    EXPECT_THROW(randomInRange(1, 10), std::logic_error);
+}
+
+TEST(PlannedDraws, RefusesAValueOutsideTheDrawsRange) {
+    PlannedDraws plan({11});
+    EXPECT_THROW(randomInRange(1, 10), std::logic_error);
+}
+
+}  // namespace
+}  // namespace ts::test
