@@ -1,17 +1,77 @@
 #include "tutorial/tutorial.h"
 
+#include <array>
+#include <span>
+
 #include "shell/console.h"
 #include "shell/ending.h"
 #include "shell/parse.h"
+#include "tutorial/tutorial_pages.h"
 
 namespace ts {
+
+using namespace tutorial;
+
+namespace {
+
+using Page = void (*)();
+
+// A sub-menu takes one choice and shows one page; control then goes back to the main menu.
+void showPage(std::span<const Page> pages, int choice) {
+    Page page = pages[static_cast<std::size_t>(choice - 1)];
+    if (page != nullptr) page();
+}
+
+void showInteractingMenu() {
+    static constexpr std::array<Page, 4> kPages = {showLookingPage, showQuittingPage,
+                                                   showMovingPage, showBasicFunctionsPage};
+    say({"", "INTERACTING", "-----------", "1. Looking", "2. Quitting the game", "3. Moving",
+         "4. Basic functions"});
+    write("> ");
+    int choice = 0;
+    readChoice(choice, 1, 4);
+    showPage(kPages, choice);
+}
+
+void showGeneralGamePlayMenu() {
+    static constexpr std::array<Page, 5> kPages = {showStatisticsPage, showInteractingMenu,
+                                                   showSavingPage, showCastingPage, showTipsPage};
+    say({"GENERAL GAME PLAY", "------------------------------", "1. Statistics & Inventory",
+         "2. Interacting with the game", "3. Saving & Restoring the game", "4. Casting spells",
+         "5. Tips", "------------------------------"});
+    write("> ");
+    int choice = 0;
+    readChoice(choice, 1, 5);
+    showPage(kPages, choice);
+}
+
+void showSpellsMenu() {
+    // The last entry goes back to the main menu without showing anything.
+    static constexpr std::array<Page, 5> kPages = {showSorcererSpells, showElementalistSpells,
+                                                   showThoughtsmithSpells, showSpiritMageSpells,
+                                                   nullptr};
+    say({"SPELLS", "------", "", "There are four Circles of Magic: Sorcery, Elementalism,",
+         "Thoughtcraft and Spirit.", "Each Circle has its own spells.",
+         "Some common spells can be cast from any Circle. These spells are",
+         "marked with the word [General].",
+         "Casting a spell drains the caster's Essence Points (EP).",
+         "In the lists that follow, each spell's name is followed by its EP",
+         "cost in parentheses, the number of Essence Points it takes to cast", "it.", "",
+         "1. Sorcerer's Spells", "2. Elementalist's Spells", "3. Thoughtsmith's Spells",
+         "4. Spirit Mage's Spells", "5. Go back to the Tutorial", ""});
+    write("Choose which set of spells you want to read > ");
+    int choice = 0;
+    readChoice(choice, 1, 5);
+    showPage(kPages, choice);
+}
+
+}  // namespace
 
 void pressEnterToContinue() {
     say("Press ENTER to continue...");
     readChar();
 }
 
-// Until the pages are written, the tutorial offers only its play and quit entries.
 void showTutorial() {
     for (;;) {
         say({"", "Thoughtsmith Tutorial", "---------------------", "1. Overview & Goal ",
@@ -21,10 +81,22 @@ void showTutorial() {
         int choice = 0;
         readChoice(choice, 1, 5);
         say("");
-        if (choice == 4) return;
-        if (choice == 5) {
-            say("Good bye.");
-            endNow(1);
+        switch (choice) {
+            case 1:
+                showOverviewPage();
+                break;
+            case 2:
+                showGeneralGamePlayMenu();
+                break;
+            case 3:
+                showSpellsMenu();
+                break;
+            case 4:
+                return;
+            default:
+                // The quit entry leaves the game wherever it was, with no ending text.
+                say("Good bye.");
+                endNow(1);
         }
     }
 }
