@@ -27,3 +27,31 @@ TEST(Executable, EndOfInputAtAPromptEndsWithStatusZero) {
 
 }  // namespace
 }  // namespace ts::test
+
+namespace ts::test {
+namespace {
+
+// Enough wrong menu answers to fill several output blocks.
+std::string manyWrongAnswers() {
+    std::string input;
+    for (int i = 0; i < 100000; ++i) input += "abc\n";
+    return input + "3\n\n";
+}
+
+TEST(Executable, OutputThatCannotBeWrittenEndsTheGame) {
+    for (Stdout where : {Stdout::Closed, Stdout::Full, Stdout::ReaderGone}) {
+        Session s = runExecutable(manyWrongAnswers(), where);
+        EXPECT_EQ(s.status, 1) << static_cast<int>(where);
+    }
+}
+
+TEST(Executable, CrLfInputAndOddBytesAtTheMenus) {
+    Session s = runExecutable(std::string("\xff\x01\0\r\n", 5) + "99999999999999\r\n2\r\n5\r\n");
+    EXPECT_TRUE(inOrder(s.output, {"That was not a proper choice. Choose again. > ",
+                                   "That was not a proper choice. Choose again. > ",
+                                   "Thoughtsmith Tutorial", "Good bye.\n"}));
+    EXPECT_EQ(s.status, 1);
+}
+
+}  // namespace
+}  // namespace ts::test

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,7 +78,7 @@ Session World::play(int room, std::string_view input, std::vector<int> draws) {
     return s;
 }
 
-Session runExecutable(std::string_view input) {
+Session runExecutable(std::string_view input, Stdout where) {
     char inputPath[] = "/tmp/thoughtsmith-inXXXXXX";
     int inFd = mkstemp(inputPath);
     if (inFd < 0) throw std::runtime_error("mkstemp failed");
@@ -87,11 +88,22 @@ Session runExecutable(std::string_view input) {
     }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+    if (where == Stdout::ReaderGone) {
+        close(pipeFds[0]);
+        pipeFds[0] = -1;
+    }
     pid_t pid = fork();
     if (pid == 0) {
         dup2(inFd, STDIN_FILENO);
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
+        if (where == Stdout::Closed) {
+            close(STDOUT_FILENO);
+        } else if (where == Stdout::Full) {
+            int full = open("/dev/full", O_WRONLY);
+            dup2(full, STDOUT_FILENO);
+        } else {
+            dup2(pipeFds[1], STDOUT_FILENO);
+        }
+        if (pipeFds[0] >= 0) close(pipeFds[0]);
         close(pipeFds[1]);
         close(inFd);
         execl(THOUGHTSMITH_EXE, THOUGHTSMITH_EXE, static_cast<char*>(nullptr));
@@ -102,9 +114,12 @@ Session runExecutable(std::string_view input) {
     Session s;
     char buf[4096];
     ssize_t n;
-    while ((n = read(pipeFds[0], buf, sizeof buf)) > 0)
-        s.output.append(buf, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
+    if (pipeFds[0] >= 0) {
+        while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) {
+            s.output.append(buf, static_cast<std::size_t>(n));
+        }
+        close(pipeFds[0]);
+    }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     s.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);

@@ -78,8 +78,11 @@ struct World {
     int roomNumber = 0;
 };
 
+// Where the executable's standard output goes.
+enum class Stdout { Pipe, Closed, Full, ReaderGone };
+
 // Runs the built executable with the given standard input.
-Session runExecutable(std::string_view input);
+Session runExecutable(std::string_view input, Stdout where = Stdout::Pipe);
 
 // Lines joined with line breaks, each line ended by one.
 std::string lines(std::initializer_list<std::string_view> text);

@@ -1,0 +1,86 @@
+// Output is handed over in blocks, and only when the game is about to wait for input.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+
+#include "session.h"
+#include "shell/console.h"
+#include "shell/game.h"
+
+namespace ts::test {
+namespace {
+
+// An output buffer that counts how often the game hands its output over.
+class CountingBuf : public std::stringbuf {
+public:
+    int syncs = 0;
+
+protected:
+    int sync() override {
+        ++syncs;
+        return std::stringbuf::sync();
+    }
+};
+
+// Input that arrives one line at a time, like a player at a terminal: each line becomes
+// readable only when the game asks for more. It records what the player could see then.
+class LineByLineInput : public std::streambuf {
+public:
+    LineByLineInput(std::vector<std::string> lines, const CountingBuf& screen)
+        : lines_(std::move(lines)), screen_(screen) {}
+    std::vector<std::string> seenWhenAsked;
+
+protected:
+    int_type underflow() override {
+        if (next_ == lines_.size()) return traits_type::eof();
+        seenWhenAsked.push_back(screen_.str());
+        current_ = lines_[next_++];
+        setg(current_.data(), current_.data(), current_.data() + current_.size());
+        return traits_type::to_int_type(current_[0]);
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    std::string current_;
+    const CountingBuf& screen_;
+};
+
+TEST(Buffering, InputAlreadyWaitingIsAnsweredWithoutHandingOverOutput) {
+    std::string input;
+    for (int i = 0; i < 20000; ++i) input += "abc\n";
+    input += "3\n\n";
+    std::istringstream in(input);
+    CountingBuf screen;
+    std::ostream out(&screen);
+    int status = 0;
+    {
+        Console console(in, out);
+        status = runGame(console);
+    }
+    const std::string shown = screen.str();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(countOf(shown, "Choose again. > "), 20000);
+    // Flushing per line or per prompt would hand over at least 20000 times.
+    EXPECT_LE(screen.syncs, static_cast<int>(shown.size() / 60000) + 3) << shown.size();
+}
+
+TEST(Buffering, APlayerWhoTypesLineByLineSeesEveryPromptBeforeBeingAsked) {
+    CountingBuf screen;
+    std::ostream out(&screen);
+    LineByLineInput typing({"7\n", "2\n", "1\n", "4\n"}, screen);
+    std::istream in(&typing);
+    {
+        Console console(in, out);
+        runGame(console);
+    }
+    ASSERT_GE(typing.seenWhenAsked.size(), 4u);
+    EXPECT_TRUE(typing.seenWhenAsked[0].ends_with(" 3. Quit \n----------------------\n> "));
+    EXPECT_TRUE(typing.seenWhenAsked[1].ends_with("That was not a proper choice. \n> "));
+    EXPECT_TRUE(typing.seenWhenAsked[2].ends_with("---------------------\n> "));
+    EXPECT_TRUE(typing.seenWhenAsked[3].ends_with("Press ENTER to continue...\n"));
+}
+
+}  // namespace
+}  // namespace ts::test
