@@ -64,7 +64,23 @@ bool Console::inputWaiting() {
 }
 
 void Console::flushBeforeRead() {
-    if (!inputWaiting()) flush();
+    if (inputWaiting()) return;
+    if (!inputShowsPrompt_) {
+        flush();
+        return;
+    }
+    std::size_t lastBreak = buffer_.rfind('\n');
+    if (lastBreak == std::string::npos) return;
+    std::string prompt = buffer_.substr(lastBreak + 1);
+    buffer_.resize(lastBreak + 1);
+    flush();
+    buffer_ = std::move(prompt);
+}
+
+std::string Console::takePrompt() {
+    std::string prompt;
+    prompt.swap(buffer_);
+    return prompt;
 }
 
 int Console::peek() {

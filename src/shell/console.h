@@ -41,6 +41,12 @@ class Console {
     void setInputFd(int fd) { inputFd_ = fd; }
     void setOutputFd(int fd) { outputFd_ = fd; }
 
+    // For an input that prints its own prompt (a line editor): before a read that would
+    // wait, everything but the unfinished last line is handed over, and takePrompt()
+    // gives that line to the editor instead.
+    void setInputShowsPrompt(bool shows) { inputShowsPrompt_ = shows; }
+    std::string takePrompt();
+
   private:
     bool inputWaiting();
     void flushBeforeRead();
@@ -51,6 +57,7 @@ class Console {
     int pending_ = -2;  // one character of look-ahead; -2 when empty
     int inputFd_ = -1;
     int outputFd_ = -1;
+    bool inputShowsPrompt_ = false;
 };
 
 // The console the game uses; set for the length of a run by ConsoleBinding.
