@@ -1,0 +1,301 @@
+// The south hallways: cooling on entry to room 8, the stairs between rooms 8 and 9, the
+// library sign, and the double doors of room 9 that ask for the Great Being's name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "session.h"
+
+namespace ts::test {
+namespace {
+
+constexpr int kRoom8 = 8;
+constexpr int kRoom9 = 9;
+const std::string kPrompt = "\n> ";
+// Roll A of 2 starts no battle; every hallway entry makes both rolls.
+const std::vector<int> kNoBattle = {2, 1};
+
+std::vector<int> noBattles(int entries) {
+    std::vector<int> draws;
+    for (int i = 0; i < entries; ++i) draws.insert(draws.end(), kNoBattle.begin(), kNoBattle.end());
+    return draws;
+}
+
+const std::string kRoom8Description =
+    lines({"2nd floor - south hallway ", "",
+           "You stand in a corridor running east to west, at the bottom of",
+           "a flight of stairs that lead up to the first floor.  To the",
+           "north is a door with a sign hanging over it."});
+const std::string kRoom9Description =
+    lines({"1st floor - south hallway", "",
+           "You stand in a corridor running east to west, at the top of a",
+           "flight of stairs that lead down to the second floor.  To the",
+           "north stands a set of large double doors."});
+const std::string kCooled = "Your boiling water has cooled off.\n";
+
+int countIn(const ItemList& list, std::string_view name) {
+    for (const ItemNode& node : list.entries()) {
+        if (node.name == name) return node.count;
+    }
+    return 0;
+}
+
+TEST(SouthHallway2, BoilingWaterFromTheWestHallwayCoolsOnEntry) {
+    struct Case {
+        int cameFrom;
+        int boiling;
+        bool cools;
+    };
+    const Case cases[] = {
+        {4, 1, true},  {4, 2, true},  // only one unit cools per entry
+        {4, 0, false}, {3, 1, false}, {5, 1, false}, {9, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from room " + std::to_string(c.cameFrom) + " with " +
+                     std::to_string(c.boiling) + " boiling water");
+        World w(2);
+        w.room(kRoom8).setCameFrom(c.cameFrom);
+        if (c.boiling > 0) w.player.addItem("boiling water", c.boiling);
+        // Looking at the room again neither cools nor rolls for an encounter.
+        Session s = w.play(kRoom8, "look room\n", kNoBattle);
+        EXPECT_EQ(s.output, (c.cools ? kCooled : "") + kRoom8Description + kPrompt +
+                                kRoom8Description + kPrompt);
+        const int cooled = c.cools ? 1 : 0;
+        EXPECT_EQ(countIn(w.player.inventory(), "boiling water"), c.boiling - cooled);
+        EXPECT_EQ(countIn(w.player.inventory(), "flask of water"), cooled);
+    }
+}
+
+TEST(SouthHallways, StairsLeadBetweenTheTwoFloors) {
+    World w(1);
+    w.room(kRoom8).setCameFrom(4);
+    // Boiling water keeps its heat on the stairs: only arrivals from room 4 cool it.
+    w.player.addItem("boiling water", 1);
+    Session s = w.play(kRoom8, "d\nsouth\nu\ndown\nup\ns\n", noBattles(5));
+    EXPECT_EQ(s.output, kCooled + kRoom8Description + kPrompt + kPrompt +
+                            lines({"You ascend the stairs to the dungeon."}) + kRoom9Description +
+                            kPrompt + kPrompt +
+                            lines({"You descend the stairs to the second floor of the temple."}) +
+                            kRoom8Description + kPrompt +
+                            lines({"You ascend the stairs to the first floor of the temple."}) +
+                            kRoom9Description + kPrompt +
+                            lines({"You descend the stairs to the lower level."}) +
+                            kRoom8Description + kPrompt);
+    EXPECT_EQ(w.roomNumber, kRoom8);
+    EXPECT_EQ(w.room(kRoom8).cameFrom(), kRoom9);
+    EXPECT_EQ(w.room(kRoom9).cameFrom(), kRoom8);
+    EXPECT_EQ(w.player.hasItem("flask of water"), 1);
+}
+
+const std::string kStrangeSign =
+    lines({"The sign is covered in a strange script that is unfamiliar",
+           "to you.  You stare at it a while longer, but you cannot make", "out what it says."});
+const std::string kLibrarySign = lines({"With the aid of your Translate spell, you are able to",
+                                        "read the sign.  It says 'LIBRARY'."});
+const std::string kTranslateCast = lines({"You cast the Translate spell.  You now have the",
+                                          "ability to read strange and foreign languages."});
+
+TEST(SouthHallway2, SignIsReadableOnlyOnceTranslateHasBeenCast) {
+    World sorcery(1);
+    Session s = sorcery.play(kRoom8, "look sign\nread book\ncast translate\nread sign\nlook sign\n",
+                             kNoBattle);
+    EXPECT_EQ(s.output, kRoom8Description + kPrompt + kStrangeSign + kPrompt + kPrompt +
+                            kTranslateCast + kPrompt + kLibrarySign + kPrompt + kLibrarySign +
+                            kPrompt);
+
+    // Without the spell at all, the spell query's own empty line comes first.
+    World thoughtcraft(3);
+    EXPECT_EQ(thoughtcraft.play(kRoom8, "read sign\n", kNoBattle).output,
+              kRoom8Description + kPrompt + "\n" + kStrangeSign + kPrompt);
+}
+
+TEST(SouthHallway2, LooksAndTheRoomAgain) {
+    World w(1);
+    Session s = w.play(kRoom8, "look hall\nlook doors\nlook\nlook stairs\n", kNoBattle);
+    EXPECT_EQ(s.output,
+              kRoom8Description + kPrompt +
+                  lines({"It is a fairly ordinary and dull, stone corridor running",
+                         "in an east to west direction."}) +
+                  kPrompt +
+                  lines({"It is a plain wooden door which looks nothing out of the",
+                         "ordinary.  You test the handle and find that the door is", "unlocked."}) +
+                  kPrompt + kRoom8Description + kPrompt + kRoom8Description + kPrompt);
+}
+
+TEST(SouthHallways, SpellRepliesDifferBetweenTheFloors) {
+    const std::string noUse =
+        lines({"While there is no use for your spell here, you do", "get in some practice."});
+    struct Case {
+        int room;
+        int circle;
+        std::string command;
+        std::string reply;
+    };
+    const Case cases[] = {
+        {kRoom8, 3, "cast history",
+         lines({"You sense nothing inherently strange about this place."})},
+        {kRoom8, 3, "cast sense",
+         lines({"You sense nothing inherently strange about this place."})},
+        {kRoom8, 3, "cast mental key", noUse},
+        {kRoom9, 3, "cast history", noUse},
+        {kRoom9, 3, "cast sense",
+         lines({"You Sense a great deal of latent energies radiating from", "the double doors."})},
+        {kRoom9, 1, "cast translate", kTranslateCast},
+        {kRoom9, 1, "cast aura", lines({"You don't know that spell."})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room) + ": " + c.command);
+        World w(c.circle);
+        Session s = w.play(c.room, c.command + "\n", kNoBattle);
+        const std::string& description = c.room == kRoom8 ? kRoom8Description : kRoom9Description;
+        EXPECT_EQ(s.output, description + kPrompt + c.reply + kPrompt);
+    }
+}
+
+const std::string kQuestion =
+    lines({"A voice intones inside your head: 'What is the name of The", "Great Being?'"}) + "> ";
+const std::string kRightName = lines({"The voice again intones: 'You are correct, Believer.'",
+                                      "The door then swings open by itself."});
+const std::string kShriek = "A piercing shriek runs through your mind.  The Psychic ";
+const std::string kLose5 = lines({"Blast has caused you to lose 5 Life Points."});
+const std::string kLose2 = lines({"Blast has caused you to lose only 2 Life Points.",
+                                  "You are thankful your Psychic Block spell helped to",
+                                  "reduce some of the force of the attack."});
+
+TEST(SouthHallway1, DoubleDoorsOpenForTheNameAsTyped) {
+    struct Case {
+        std::string answer;
+        bool right;
+    };
+    const Case cases[] = {
+        {"oruvane\n", true},
+        {"Oruvane\n", true},
+        // Blank lines are passed over and the rest of the answer's line is dropped.
+        {"\n   \n  Oruvane look doors\n", true},
+        {"ORUVANE\n", false},
+        {"oRuvane\n", false},
+        {"Oruvane's\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        World w(1);
+        Session s = w.play(kRoom9, "open door\n" + c.answer, kNoBattle);
+        // Sorcery does not know Psychic Block, so the spell query prints its empty line.
+        EXPECT_EQ(s.output, kRoom9Description + kPrompt + kQuestion +
+                                (c.right ? kRightName : kShriek + "\n" + kLose5) + kPrompt);
+        EXPECT_EQ(w.room(kRoom9).exitQuery(0, "isLocked"), c.right ? 0 : 1);
+        EXPECT_EQ(w.room(kRoom9).exitQuery(0, "isClosed"), c.right ? 0 : 1);
+        EXPECT_EQ(w.player.life(), c.right ? 35 : 30);
+    }
+}
+
+TEST(SouthHallway1, DoorsRefuseUntilOpenedAndAskAgainAfterwards) {
+    World w(1);
+    Session s = w.play(kRoom9,
+                       "north\nlook door\nopen the doors\nOruvane\nlook doors\nopen doors\n"
+                       "ORUVANE\nopen chest\n",
+                       kNoBattle);
+    EXPECT_EQ(s.output, kRoom9Description + kPrompt +
+                            lines({"You will have to open the door first before you can go",
+                                   "in that direction."}) +
+                            kPrompt +
+                            lines({"There are a large set of closed double doors in front of you",
+                                   "with a large insignia is engraved into the door."}) +
+                            kPrompt + kQuestion + kRightName + kPrompt +
+                            lines({"There are a large set of double doors swung open wide in",
+                                   "front of you."}) +
+                            kPrompt + kQuestion + kShriek + "\n" + kLose5 + kPrompt + kPrompt);
+    EXPECT_EQ(w.roomNumber, kRoom9);
+    EXPECT_EQ(w.room(kRoom9).exitQuery(0, "isLocked"), 0);
+    EXPECT_EQ(w.player.life(), 30);
+}
+
+TEST(SouthHallway1, PsychicBlastCostsLessOnlyWithAnActivePsychicBlock) {
+    struct Case {
+        std::string name;
+        bool knows;
+        bool cast;
+        std::string blast;
+        int lifeAfter;
+    };
+    const Case cases[] = {
+        {"not known", false, false, kShriek + "\n" + kLose5, 30},
+        {"known, never cast", true, false, kShriek + kLose5, 30},
+        {"cast", true, true, kShriek + kLose2, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w(3);
+        if (c.knows) w.player.learnSpell("Psychic Block", 4);
+        const std::string input =
+            std::string(c.cast ? "cast psychic block\n" : "") + "open doors\nOruvane!\n";
+        Session s = w.play(kRoom9, input, kNoBattle);
+        const std::string castReply =
+            c.cast ? lines({"Your spell prepares you to block off any psychic attacks."}) + kPrompt
+                   : "";
+        EXPECT_EQ(s.output,
+                  kRoom9Description + kPrompt + castReply + kQuestion + c.blast + kPrompt);
+        EXPECT_EQ(w.player.life(), c.lifeAfter);
+    }
+}
+
+TEST(SouthHallway1, WrongNameKillsWhenTheBlastTakesTheLastLifePoints) {
+    struct Case {
+        int life;
+        bool block;
+        bool dies;
+    };
+    const Case cases[] = {{5, false, true}, {6, false, false}, {2, true, true}, {3, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("life " + std::to_string(c.life) + (c.block ? " with" : " without") +
+                     " Psychic Block");
+        World w(3);
+        w.player.learnSpell("Psychic Block", 4);
+        if (c.block) {
+            int cast = 0;
+            w.player.castSpell("psychic block", cast);
+            ASSERT_EQ(cast, 1);
+        }
+        w.player.changeLife(c.life - w.player.life());
+        Session s = w.play(kRoom9, "open door\noruvan\n\nlook\n", kNoBattle);
+        EXPECT_EQ(s.status, 0);
+        const std::string blast = kQuestion + kShriek + (c.block ? kLose2 : kLose5);
+        if (c.dies) {
+            EXPECT_EQ(s.output,
+                      kRoom9Description + kPrompt + blast +
+                          lines({"", "You are dead.  Thank you for playing Thoughtsmith. ", "",
+                                 "Press ENTER to exit."}));
+            EXPECT_LE(w.player.life(), 0);
+        } else {
+            EXPECT_EQ(s.output, kRoom9Description + kPrompt + blast + kPrompt + kPrompt +
+                                    kRoom9Description + kPrompt);
+            EXPECT_EQ(w.player.life(), 1);
+        }
+    }
+}
+
+TEST(SouthHallway1, InsigniaIsNamedOnlyAfterTheHistoryBook) {
+    for (bool bookRead : {false, true}) {
+        SCOPED_TRACE(bookRead ? "book read" : "book not read");
+        World w(1);
+        w.room(3).setFlag(0, bookRead ? 1 : 0);
+        Session s = w.play(kRoom9, "look symbol\nlook insignia\n", kNoBattle);
+        const std::string reply =
+            bookRead ? lines({"This strange Q-shaped symbol is the symbol of Oruvane."})
+                     : lines({"This is the same strange symbol you've seen in other",
+                              "parts of the temple."});
+        EXPECT_EQ(s.output, kRoom9Description + kPrompt + reply + kPrompt + reply + kPrompt);
+    }
+}
+
+TEST(SouthHallway1, UnknownCommandsGetNoReply) {
+    World w(1);
+    Session s = w.play(kRoom9, "up\nunlock door\nread sign\nopen chest\ndrop stone\n", kNoBattle);
+    EXPECT_EQ(s.output, kRoom9Description + kPrompt + kPrompt + kPrompt + kPrompt + kPrompt +
+                            lines({"You have nothing to drop."}) + kPrompt);
+    EXPECT_EQ(w.roomNumber, kRoom9);
+}
+
+}  // namespace
+}  // namespace ts::test
