@@ -17,10 +17,10 @@ namespace ts {
 namespace {
 
 class LineEditorInput : public std::streambuf {
-public:
+  public:
     Console* console = nullptr;
 
-protected:
+  protected:
     int_type underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
         std::string prompt = console != nullptr ? console->takePrompt() : std::string();
@@ -34,13 +34,15 @@ protected:
         return traits_type::to_int_type(*gptr());
     }
 
-private:
+  private:
     std::string line_;
 };
 
 }  // namespace
 
-bool lineEditingAvailable() { return true; }
+bool lineEditingAvailable() {
+    return true;
+}
 
 std::unique_ptr<std::streambuf> makeLineEditorInput() {
     return std::make_unique<LineEditorInput>();
@@ -53,8 +55,12 @@ void bindLineEditor(std::streambuf& input, Console& console) {
 
 #else
 
-bool lineEditingAvailable() { return false; }
-std::unique_ptr<std::streambuf> makeLineEditorInput() { return nullptr; }
+bool lineEditingAvailable() {
+    return false;
+}
+std::unique_ptr<std::streambuf> makeLineEditorInput() {
+    return nullptr;
+}
 void bindLineEditor(std::streambuf&, Console&) {}
 
 #endif
