@@ -1,0 +1,231 @@
+#include "combat/battle_actions.h"
+
+#include <string>
+
+#include "combat/combat_table.h"
+#include "combat/monster.h"
+#include "model/player.h"
+#include "shell/console.h"
+#include "shell/ending.h"
+#include "shell/parse.h"
+
+namespace ts {
+
+namespace {
+
+std::string num(int n) {
+    return std::to_string(n);
+}
+
+int attackScore(const Player& p) {
+    return p.attackSkill() + p.attackPower() + p.attackBonus();
+}
+int attackScore(const Monster& m) {
+    return m.attackSkill() + m.attackPower() + m.attackBonus();
+}
+
+// Every wound the wytch takes in a battle; a death here is a death in battle.
+void wound(Player& player, int damage) {
+    player.changeLife(-damage, kEndBattleDeath);
+}
+
+// A monster type's regular turn: the action roll 1..actions picks a swing up to
+// lastSwing, a Psychic Blast up to lastBlast, a Surge up to lastSurge and Mind Numb
+// above that.
+struct MonsterMoves {
+    int actions;
+    int lastSwing;
+    int lastBlast;
+    int lastSurge;
+    DamageRange blast;
+    DamageRange surge;
+    std::string_view weapon;     // in the miss line
+    std::string_view blastVerb;  // how the blast is sent
+};
+
+constexpr MonsterMoves kThoughtsmithMoves = {8, 2, 5, 7, {5, 10}, {3, 15}, "his dagger", "spears"};
+constexpr MonsterMoves kClericMoves = {7, 3, 6, 7, {3, 7}, {2, 9}, "a cudgel", "spears"};
+constexpr MonsterMoves kDiscipleMoves = {6, 3, 6, 6, {2, 6}, {0, 0}, "a staff", "spears"};
+constexpr MonsterMoves kAcolyteMoves = {4, 3, 4, 4, {1, 5}, {0, 0}, "his dagger", "shoots"};
+
+void monsterSwing(const MonsterMoves& moves, Monster& monster, Player& player, int damageRoll,
+                  int hitRoll) {
+    Swing swing =
+        resolveSwing(damageRoll, hitRoll, combatIndex(attackScore(monster), player.defense()));
+    if (swing.hit) {
+        wound(player, swing.damage);
+        say({"", "Your opponent swings, and you are injured for " + num(swing.damage) +
+                     " points of damage."});
+        return;
+    }
+    say({"",
+         "The " + monster.name() + " swings " + std::string(moves.weapon) + " at you and misses."});
+}
+
+void surge(const MonsterMoves& moves, Monster& monster, Player& player) {
+    int damage = randomInRange(moves.surge.lo, moves.surge.hi);
+    wound(player, damage);
+    monster.changeEssence(-7);
+    say({"", "The " + monster.name() + " casts a Surge spell at you, injuring you ",
+         "for " + num(damage) + " points of damage."});
+}
+
+// Returns how many further turns the fogged wytch must sit through.
+int mindNumb(Monster& monster) {
+    int extraTurns = randomInRange(1, 3);
+    say({"The " + monster.name() + " casts Mind Numb on you, and ",
+         "your mind goes foggy, making it difficult to concentrate. "});
+    monster.changeEssence(-8);
+    return extraTurns;
+}
+
+// One turn with its three draws in order: damage roll, hit roll, action roll. Returns
+// the extra turns a Mind Numb has earned.
+int oneTurn(const MonsterMoves& moves, Monster& monster, Player& player) {
+    int damageRoll = randomInRange(0, 14);
+    int hitRoll = randomInRange(0, 14);
+    int action = randomInRange(1, moves.actions);
+    if (action <= moves.lastSwing) {
+        monsterSwing(moves, monster, player, damageRoll, hitRoll);
+    } else if (action <= moves.lastBlast) {
+        psychicBlast(monster, player, randomInRange(moves.blast.lo, moves.blast.hi),
+                     moves.blastVerb);
+    } else if (action <= moves.lastSurge) {
+        surge(moves, monster, player);
+    } else {
+        return mindNumb(monster);
+    }
+    return 0;
+}
+
+void monsterTurn(const MonsterMoves& moves, Monster& monster, Player& player) {
+    // Extra turns from a Mind Numb are all alike, so a count of turns still owed plays
+    // them in the same order as taking each one at once would.
+    for (int turnsLeft = 1; turnsLeft > 0;) {
+        --turnsLeft;
+        turnsLeft += oneTurn(moves, monster, player);
+    }
+}
+
+// The effect of a battle spell that has been cast and paid for.
+void battleSpellEffect(const std::string& spell, Player& player, Monster& monster) {
+    if (spell == "aura") {
+        player.setAttackBonus(2);
+        say("You cast the Aura spell.");
+        return;
+    }
+    if (spell == "acid burn") {
+        int damage = randomInRange(3, 7);
+        say({"Your spell burns your enemy for " + num(damage) + " points", "of damage."});
+        monster.changeLife(-damage);
+        return;
+    }
+    if (spell == "fire spear") {
+        say({"You lance your Fire Spear out and hit for 7 ", "points of damage."});
+        monster.changeLife(-7);
+        return;
+    }
+    if (spell == "fire wind") {
+        int damage = randomInRange(10, 25);
+        say({"A great sheet of fire-laced wind surrounds the",
+             "the " + monster.name() + " and strikes for " + num(damage), "points of damage."});
+        monster.changeLife(-damage);
+        // The caster pays in Life; with too little left the spell kills her even when
+        // it has just killed the monster.
+        if (player.life() <= 5) {
+            say({"The strain from casting that last spell, in addition",
+                 "to your other wounds has proven to be too much and you", "die from exhaustion."});
+        }
+        wound(player, 5);
+        return;
+    }
+    if (spell == "psychic blast") {
+        int damage = randomInRange(2, 5);
+        say("Your spell strikes your enemy for " + num(damage) + " points of damage.");
+        monster.changeLife(-damage);
+        return;
+    }
+    if (spell == "psychic block") {
+        // Casting it has marked it active; every later blast reads that.
+        say("You ward yourself against psychic assault with your spell.");
+        return;
+    }
+    if (spell == "drain") {
+        int damage = randomInRange(2, 8);
+        say("You drain " + num(damage) + " points of Life from your enemy.");
+        monster.changeLife(-damage);
+        return;
+    }
+    say("That spell wasn't a battle spell.");
+}
+
+}  // namespace
+
+void attackMonster(Player& player, Monster& monster) {
+    int damageRoll = randomInRange(0, 14);
+    int hitRoll = randomInRange(0, 14);
+    Swing swing =
+        resolveSwing(damageRoll, hitRoll, combatIndex(attackScore(player), monster.defense()));
+    if (!swing.hit) {
+        say("You swing and miss your opponent.");
+        return;
+    }
+    say("You injure the " + monster.name() + " for " + num(swing.damage) + " points of damage.");
+    monster.changeLife(-swing.damage);
+}
+
+void castBattleSpell(Player& player, Monster& monster) {
+    say({"-----------------------------", "| Spells                    |",
+         "-----------------------------"});
+    if (player.spellCount() == 0) say("You don't know any spells.");
+    for (int i = 0; i < player.spellCount(); ++i) say(" " + player.spellName(i));
+    say("");
+    write("Cast which spell > ");
+
+    CommandWords words;
+    clearWords(words);
+    readCommand(words);
+    if (words.w1 == "cast") {
+        words.w1 = words.w2;
+        words.w2 = words.w3;
+        clearWord(words.w3);
+    }
+    // Words hold at most 19 characters each, so a joined name longer than any spell
+    // simply matches nothing.
+    std::string spell = words.w1;
+    if (!words.w2.empty()) spell += " " + words.w2;
+
+    int cast = 0;
+    player.castSpell(spell, cast);
+    if (cast == 0) return;  // the refusal has been printed; the turn is spent all the same
+    battleSpellEffect(spell, player, monster);
+}
+
+void psychicBlast(Monster& monster, Player& player, int damage, std::string_view verb) {
+    say({"", "The " + monster.name() + " " + std::string(verb) + " a Psychic Blast towards you."});
+    if (player.isSpellActive("psychic block")) {
+        int half = damage / 2;
+        say({"Your Psychic Block spell deflects some of the damage and",
+             "you are hit for only " + num(half) + " points of damage."});
+        wound(player, half);
+    } else {
+        say("You are struck for " + num(damage) + " points of damage.");
+        wound(player, damage);
+    }
+    monster.changeEssence(-6);
+}
+
+void thoughtsmithTurn(Monster& monster, Player& player) {
+    monsterTurn(kThoughtsmithMoves, monster, player);
+}
+void clericTurn(Monster& monster, Player& player) {
+    monsterTurn(kClericMoves, monster, player);
+}
+void discipleTurn(Monster& monster, Player& player) {
+    monsterTurn(kDiscipleMoves, monster, player);
+}
+void acolyteTurn(Monster& monster, Player& player) {
+    monsterTurn(kAcolyteMoves, monster, player);
+}
+
+}  // namespace ts
