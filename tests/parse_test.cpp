@@ -149,6 +149,17 @@ TEST(PuzzleAnswers, TakenFromTheStartOfALineWithTheRestDropped) {
     EXPECT_EQ(readLine(), "next");
 }
 
+TEST(PuzzleAnswers, ANumberLineIsExactlyOneLine) {
+    StringConsole c("\n  31 more\n\t\nx1\n");
+    int n = 0;
+    EXPECT_FALSE(readNumberLine(n)) << "an empty line is an answer that is not a number";
+    EXPECT_TRUE(readNumberLine(n));
+    EXPECT_EQ(n, 31);
+    EXPECT_FALSE(readNumberLine(n));
+    EXPECT_FALSE(readNumberLine(n));
+    EXPECT_EQ(c.run([&] { readNumberLine(n); }), 0);
+}
+
 TEST(PuzzleAnswers, EndOfInputEndsTheRun) {
     int n = 0;
     StringConsole a("\n\n");

@@ -105,7 +105,9 @@ TEST(NorthHallway, TheAnswerIsTheNumberAtTheStartOfOneLine) {
         bool opens;
     };
     for (const Case& c : {Case{"abc 31", false}, Case{"   31 and more words", true},
-                          Case{"thirty-one", false}, Case{"31north", true}}) {
+                          Case{"thirty-one", false}, Case{"31north", true},
+                          // One line is read: an empty one is a wrong answer.
+                          Case{"", false}, Case{" \t", false}}) {
         World w(kSorcery);
         Session s =
             w.play(kNorthHallway, "unlock doors\n" + c.answer + "\nlook door\n", noBattleThen({1}));

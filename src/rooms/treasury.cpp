@@ -116,7 +116,7 @@ bool tryPuzzleLock(Turn& t) {
     t.say(sequence.shown);
     write("> ");
     int answer = 0;
-    if (!readNumberAnswer(answer) || answer != sequence.next) {
+    if (!readNumberLine(answer) || answer != sequence.next) {
         return t.say("The door remains very closed and very locked.");
     }
     t.say("The door unlocks and swings open.");

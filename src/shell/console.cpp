@@ -193,6 +193,15 @@ bool readNumberAnswer(int& n) {
     return ok;
 }
 
+bool readNumberLine(int& n) {
+    Console& c = console();
+    c.requireInput();
+    while (isBlank(c.peek()) && c.peek() != '\n') c.get();
+    bool ok = c.peek() != '\n' && c.peek() != kEnd && extractInt(n);
+    discardLine();
+    return ok;
+}
+
 std::string readWordAnswer(std::size_t maxLength) {
     Console& c = console();
     c.requireInput();

@@ -88,6 +88,10 @@ void discardLine();      // drops input up to and including the next line break
 // Returns false, with the line dropped, when the line does not start with a number
 // that fits an int.
 bool readNumberAnswer(int& n);
+// A number answer read from exactly one line: leading blanks are skipped and the rest of
+// the line dropped. A line that does not start with a number (an empty one included) gives
+// false.
+bool readNumberLine(int& n);
 // The first word of the next non-blank line, at most maxLength characters; the rest
 // of the line is dropped.
 std::string readWordAnswer(std::size_t maxLength = 79);
