@@ -1,5 +1,6 @@
 // The dungeon below the temple: the cell where every game begins, the hallway outside it
 // and the tunnel from the cell's hidden passage up to the ruins.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
