@@ -1,14 +1,318 @@
+// Rooms 4 and 5, the second floor's west and east hallways, each with a handleless door
+// shut by a puzzle: a number grid before the apothecary, and a door that asks questions.
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "combat/combat.h"
+#include "model/player.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
+#include "shell/console.h"
+#include "shell/ending.h"
 
 namespace ts {
 
+namespace {
+
+constexpr int kNorthHallway = 2;
+constexpr int kApothecary = 6;
+constexpr int kSouthHallway = 8;
+
+// Room 4, exit 0: the combination-lock door to the apothecary.
+constexpr int kApothecaryDoor = 0;
+
+bool isAny(const std::string& word, std::initializer_list<std::string_view> choices) {
+    for (std::string_view c : choices) {
+        if (word == c) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Room 4: 2nd floor - west hallway
+
+void describeWestHallway() {
+    say({"2nd floor - west hallway", "",
+         "A cold draught blows through this hallway, which runs from",
+         "north to south.  To the west is a door with a sign above it."});
+}
+
+void enterWestHallway(Turn& t) {
+    describeWestHallway();
+    runEncounter(t.player, kRandomEncounter);
+}
+
+// The lock's grids. Every side of the ring adds up to the missing centre number.
+struct Grid {
+    std::array<std::string_view, 3> rows;
+    int answer;
+};
+
+// The fourth grid follows the same rule and takes its turn in the draw like the others.
+constexpr std::array<Grid, 4> kGrids = {{
+    {{"| 9 | 5 | 3 |", "| 1 |   | 6 |", "| 7 | 2 | 8 |"}, 17},
+    {{"| 3 | 3 | 1 |", "| 2 |   | 6 |", "| 2 | 5 | 0 |"}, 7},
+    {{"| 6 | 2 | 4 |", "| 6 |   | 3 |", "| 0 | 7 | 5 |"}, 12},
+    {{"| 3 | 9 | 4 |", "| 6 |   | 4 |", "| 7 | 1 | 8 |"}, 16},
+}};
+
+bool tryCombinationLock(Turn& t) {
+    if (t.w2() != "door") return t.say("What are you trying to do?");
+    if (t.room.exitQuery(kApothecaryDoor, "isClosed") == 0) {
+        return t.say({"The door is already open, you git.  Just walk on into",
+                      "the room.  Just beware of any fire-breathing dragons."});
+    }
+    // A fresh grid on every attempt, so a guess cannot simply be repeated.
+    const int draw = randomInRange(1, static_cast<int>(kGrids.size()));
+    const Grid& grid = kGrids[static_cast<std::size_t>(draw - 1)];
+    constexpr std::string_view kSeparator = "-------------";
+    t.say({"You must figure out the correct number which is", "missing to unlock the door.",
+           kSeparator, grid.rows[0], kSeparator, grid.rows[1], kSeparator, grid.rows[2],
+           kSeparator});
+    write("What is the missing number > ");
+    int guess = 0;
+    // The answer is taken from the start of its line and the rest of the line dropped,
+    // so that nothing of it comes back as the next command.
+    if (readNumberAnswer(guess) && guess == grid.answer) {
+        t.say("The door unlocks and opens by itself");
+        t.room.exitOp(kApothecaryDoor, "unlockDoor");
+        t.room.exitOp(kApothecaryDoor, "openDoor");
+        return true;
+    }
+    return t.say("The door doesn't open.  Your guess must have been wrong.");
+}
+
+bool apothecarySign(Turn& t) {
+    if (t.player.isSpellActive("translate") != 0) {
+        return t.say({"Your Translate spell deciphers the sign's message.", "It says APOTHECARY."});
+    }
+    return t.say({"The sign above the door is written in a strange script",
+                  "which is unfamiliar to you.  You stare at it a while",
+                  "longer, but you cannot discern what it says."});
+}
+
+bool lookInWestHallway(Turn& t) {
+    const std::string& what = t.w2();
+    if (what == "sign") return apothecarySign(t);
+    if (what == "door") {
+        return t.say({"You see no handle or any other obvious means of opening the",
+                      "door.  Instead, a series of numbers set in a circle upon it",
+                      "seems to act as a combination lock.  You must find the next",
+                      "number in the sequence to unlock the door."});
+    }
+    if (isAny(what, {"puzzle", "lock"})) {
+        return t.say({"Upon the door is a grid-like pattern of squares, with numbers",
+                      "scrawled into 8 of its 9 squares.  It acts as a kind of",
+                      "combination lock.  You must work out the pattern and find",
+                      "out what the missing number is."});
+    }
+    if (isAny(what, {"ground", "floor"})) {
+        return t.say({"You scour the ground in hopes of finding something useful,",
+                      "but your efforts end up producing nothing."});
+    }
+    describeWestHallway();
+    return true;
+}
+
+bool castInWestHallway(Turn& t) {
+    const std::string name = t.spellName();
+    if (!t.cast(name)) return true;
+    if (name == "unlock") {
+        return t.say({"To your dismay, your spell doesn't trigger the puzzle", "lock."});
+    }
+    if (name == "translate") {
+        return t.say({"You cast the Translate spell.  Its magic now lets you",
+                      "read and understand languages which you have never", "learned yourself."});
+    }
+    if (isAny(name, {"sense", "history"})) {
+        return t.say({"You cast your Sense spell, but you detect nothing", "unusual."});
+    }
+    if (name == "elixer") {
+        if (t.player.hasItem("boiling water") == 0) {
+            return t.say(
+                {"You don't have any boiling water which is necessary to", "complete the spell."});
+        }
+        t.say({"You cast the Elixer spell over your flask of boiling water.",
+               "The water settles and turns a slight rose colour.  You now",
+               "have an Elixer, which restores eight Life Points when drunk."});
+        t.player.removeItem("boiling water");
+        t.player.addItem("elixer", 1);
+        return true;
+    }
+    if (name == "mental key") {
+        return t.say({"Your spell does not unlock the door, but it does reveal a",
+                      "clue to you: the missing number seems to be the sum of the",
+                      "numbers along one of the sides."});
+    }
+    return t.say({"While your spell isn't useful here, you do get in", "some practice."});
+}
+
+bool westHallwayVerbs(Turn& t) {
+    if (t.is({"n", "north"})) return t.leaveTo(kNorthHallway, {});
+    if (t.is({"s", "south"})) return t.leaveTo(kSouthHallway, {"You walk further down the hall."});
+    if (t.is({"w", "west"})) {
+        if (t.room.exitQuery(kApothecaryDoor, "isClosed") != 0) {
+            return t.say("The door is closed and locked.");
+        }
+        return t.leaveTo(kApothecary, {"You walk into the room."});
+    }
+    if (t.is({"look"})) return lookInWestHallway(t);
+    if (t.is({"cast"})) return castInWestHallway(t);
+    if (t.is({"open", "unlock"})) return tryCombinationLock(t);
+    if (t.is({"read"})) {
+        if (t.w2() == "sign") return apothecarySign(t);
+        return true;  // nothing else here to read; no reply
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Room 5: 2nd floor - east hallway
+
+void describeEastHallway() {
+    say({"2nd floor - east hallway", "",
+         "This is another hallway, running perpendicular to the one",
+         "you just left.  Its only noticeable feature is a door to",
+         "the east which has no handle."});
+}
+
+// One multiple-choice question: the question line, the options as "a. ...", and the
+// answer's first character. The letter is compared exactly, so upper case is wrong.
+char askQuestion(std::string_view question, std::initializer_list<std::string_view> options) {
+    say(question);
+    char letter = 'a';
+    for (std::string_view option : options) {
+        say(std::string(1, letter) + ". " + std::string(option));
+        ++letter;
+    }
+    write("> ");
+    const std::string answer = readWordAnswer();
+    return answer.empty() ? ' ' : answer.front();
+}
+
+// Answer b to the last question: a large shock, fatal at 25 Life or less.
+void stupidAnswer(Player& player) {
+    say({"Yeah, right!  Stop smoking all that crack! You receive a",
+         "large shock for your stupid answer."});
+    constexpr int kLargeShock = 25;
+    if (player.life() > kLargeShock) {
+        player.changeLife(-kLargeShock);
+        return;
+    }
+    say({"Because of your incredibly ingenious answer, the shock was",
+         "more than your body could bear, and you are now dead.  Next",
+         "time, try not to select such stupid answers.", "", "Press ENTER to quit."});
+    readChar();
+    endNow(0);
+}
+
+// The door's three questions, asked in full every time; the door keeps no memory of them.
+bool questionDoor(Turn& t) {
+    Player& player = t.player;
+    int right = 0;
+    say({"A voice speaks from inside your head: 'To open this door you",
+         "must answer me these questions three, ere the other si-- oh,",
+         "sorry, wrong script.  Just answer the three questions.'", ""});
+
+    if (askQuestion("Which programming language is linked with Kernighan and Ritchie?",
+                    {"Java", "FORTRAN", "C", "COBOL"}) == 'c') {
+        ++right;
+    } else {
+        say({"You get a small shock for the wrong answer.", ""});
+        player.changeLife(-1);
+    }
+
+    if (askQuestion("Which pair of people founded Apple Computer?",
+                    {"Bill Gates and Paul Allen", "Beavis and Butt-Head", "Granny Smith and Sons",
+                     "Steve Jobs and Steve Wozniak", "Brian Kernighan and Dennis Ritchie"}) ==
+        'd') {
+        ++right;
+        say("");
+    } else {
+        say({"You receive a small shock for your wrong answer.", ""});
+        player.changeLife(-1);
+    }
+
+    const char third = askQuestion(
+        "Who is considered the first programmer?",
+        {"Ada Lovelace", "Bill Gates", "Charles Babbage", "Linus Torvalds", "Alan Turing"});
+    if (third == 'a') {
+        ++right;
+        say("");
+    } else if (third == 'b') {
+        stupidAnswer(player);
+    } else {
+        say("You receive a small shock for your incorrect answer.");
+        player.changeLife(-1);
+    }
+
+    say("");
+    if (right == 3) {
+        return t.say({"With your final correct answer, the door swings open.  You",
+                      "peek inside and find a room full of computer programmers,",
+                      "all busily working away at their software applications.",
+                      "(Well, who else but a computer geek could have answered",
+                      "such ridiculous questions?)  Shaking your head in",
+                      "confusion, you close the door again and carry on with your", "quest."});
+    }
+    return t.say("The door remains quiet and completely unmoving.");
+}
+
+bool lookInEastHallway(Turn& t) {
+    const std::string& what = t.w2();
+    if (what == "door") {
+        return t.say({"You examine the door closely.  There is nothing unusual",
+                      "about it, except that it lacks a handle or any other normal",
+                      "means of opening it.  A strange design is engraved upon its",
+                      "surface.  It seems to depict a penguin with an apple in its",
+                      "mouth, jumping out of a window."});
+    }
+    if (what == "sign") return t.say("There is no sign here to read.");
+    describeEastHallway();
+    return true;
+}
+
+bool castInEastHallway(Turn& t) {
+    const std::string name = t.spellName();
+    if (!t.cast(name)) return true;
+    if (isAny(name, {"unlock", "mental key"})) {
+        return t.say({"To your dismay, your spell doesn't trigger the magical", "puzzle lock."});
+    }
+    if (isAny(name, {"sense", "history"})) {
+        return t.say("You sense a spell-lock surrounding the door.");
+    }
+    return t.say({"While you get in some good practice, that spell was not", "useful here."});
+}
+
+bool eastHallwayVerbs(Turn& t) {
+    if (t.is({"n", "north"})) return t.leaveTo(kNorthHallway, {});
+    if (t.is({"s", "south"})) return t.leaveTo(kSouthHallway, {"You go down the hallway."});
+    if (t.is({"w", "west", "e", "east"})) return t.say("You cannot go in that direction.");
+    if (t.is({"open", "unlock"})) return questionDoor(t);
+    if (t.is({"look"})) return lookInEastHallway(t);
+    if (t.is({"cast"})) return castInEastHallway(t);
+    if (t.is({"read"})) {
+        if (t.w2() == "sign") return t.say("There is no sign here to read.");
+        return true;  // nothing else here to read; no reply
+    }
+    return false;
+}
+
+void enterEastHallway(Turn& t) {
+    describeEastHallway();
+    runEncounter(t.player, kRandomEncounter);
+}
+
+}  // namespace
+
 void secondFloorWestHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    placeholderRoom(player, rooms, roomNumber);
+    runRoom(player, rooms, roomNumber, RoomStyle{}, enterWestHallway, westHallwayVerbs);
 }
 
 void secondFloorEastHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    placeholderRoom(player, rooms, roomNumber);
+    runRoom(player, rooms, roomNumber, RoomStyle{}, enterEastHallway, eastHallwayVerbs);
 }
 
 }  // namespace ts

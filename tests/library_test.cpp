@@ -1,0 +1,455 @@
+// Room 2 (the second floor's north hallway) and room 3 (the library).
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "rooms/room_loop.h"
+#include "rooms/rooms.h"
+#include "rooms/shared_actions.h"
+#include "session.h"
+
+namespace ts::test {
+namespace {
+
+constexpr int kNorthHallway = 2;
+constexpr int kLibrary = 3;
+
+// What the rooms printed for each command: the output cut at the loop's prompts. Reply 0
+// is the entry; the last one is what followed the last prompt.
+std::vector<std::string> replies(const std::string& output) {
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    for (std::size_t p = output.find("\n> "); p != std::string::npos; p = output.find("\n> ", at)) {
+        parts.push_back(output.substr(at, p - at));
+        at = p + 3;
+    }
+    parts.push_back(output.substr(at));
+    return parts;
+}
+
+int lineCount(const std::string& text) {
+    return countOf(text, "\n");
+}
+
+// The encounter roll of a hallway entry that starts no battle.
+const std::vector<int> kNoBattle = {2, 1};
+
+std::vector<int> entries(int n) {
+    std::vector<int> draws;
+    for (int i = 0; i < n; ++i) draws.insert(draws.end(), kNoBattle.begin(), kNoBattle.end());
+    return draws;
+}
+
+// Room 8 belongs to another room group: once it is built, entering it makes the
+// hallway's encounter draws; the stand-in it has until then makes none. A visit with no
+// draws planned tells which of the two is in place.
+std::vector<int> drawsEnteringSouthHallway() {
+    World probe(1);
+    try {
+        probe.play(8, "");
+    } catch (const std::logic_error&) {
+        return kNoBattle;
+    }
+    return {};
+}
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::string kUnreadableSign =
+    lines({"The sign is written in a strange script which is ",
+           "unfamiliar to you.  You stare at the sign awhile longer",
+           "but you cannot discern what it says."});
+
+// ---------------------------------------------------------------------------
+// Room 2
+
+TEST(NorthHallway, EntryCoolsThenDescribesThenRolls) {
+    World w(1);
+    Session s = w.play(kNorthHallway, "", kNoBattle);
+    std::vector<std::string> r = replies(s.output);
+    ASSERT_EQ(r.size(), 2u) << s.output;
+    EXPECT_TRUE(r[0].starts_with("2nd floor - north hallway\n\n"));
+    EXPECT_EQ(lineCount(r[0]), 5) << r[0];
+    EXPECT_EQ(s.status, 0);
+}
+
+TEST(NorthHallway, MovesPrintTheirLinesAndMarkTheDestination) {
+    struct Case {
+        std::string input;
+        int to;
+        std::string departure;
+        std::vector<int> drawsThere;
+    };
+    const std::vector<Case> cases = {
+        {"n", 1, lines({"You descend the stairs to the dungeon."}), {}},
+        {"north", 1, lines({"You descend the stairs to the dungeon."}), {}},
+        {"d", 1, lines({"You descend the stairs to the dungeon."}), {}},
+        {"down", 1, lines({"You descend the stairs to the dungeon."}), {}},
+        {"e", 5, lines({"You walk down the hallway.", "", "2nd floor - east hallway"}), kNoBattle},
+        {"east", 5, lines({"You walk down the hallway.", "", "2nd floor - east hallway"}),
+         kNoBattle},
+        {"w", 4, lines({"You walk down the hallway to the west.", "", "2nd floor - west hallway"}),
+         kNoBattle},
+        {"west", 4,
+         lines({"You walk down the hallway to the west.", "", "2nd floor - west hallway"}),
+         kNoBattle},
+        {"s", 3, lines({"You open the door and enter the room.", "Library"}), {}},
+        {"south", 3, lines({"You open the door and enter the room.", "Library"}), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        World w(1);
+        Session s = w.play(kNorthHallway, c.input + "\n", kNoBattle + c.drawsThere);
+        std::vector<std::string> r = replies(s.output);
+        ASSERT_GE(r.size(), 2u) << s.output;
+        EXPECT_TRUE(r[1].starts_with(c.departure)) << r[1];
+        EXPECT_EQ(w.room(c.to).cameFrom(), kNorthHallway);
+        if (c.to != 1) {
+            EXPECT_EQ(w.roomNumber, c.to);
+        }
+    }
+}
+
+TEST(NorthHallway, BoilingWaterCoolsWhenCarriedInFromTheWestHallway) {
+    World w(2);
+    w.player.addItem("boiling water", 1);
+    Session s = w.play(4, "north\nlook\n", entries(2));
+    std::vector<std::string> r = replies(s.output);
+    ASSERT_EQ(r.size(), 4u) << s.output;
+    // North from the west hallway has no departure line: the cooling comes first.
+    EXPECT_TRUE(r[1].starts_with(
+        lines({"Your boiling water has cooled off.", "2nd floor - north hallway"})))
+        << r[1];
+    EXPECT_EQ(countOf(s.output, "cooled off"), 1);  // looking again neither cools nor rolls
+    EXPECT_EQ(w.player.hasItem("boiling water"), 0);
+    EXPECT_EQ(w.player.hasItem("flask of water"), 1);
+    EXPECT_EQ(w.room(kNorthHallway).cameFrom(), 4);
+    EXPECT_EQ(w.roomNumber, kNorthHallway);
+}
+
+TEST(NorthHallway, BoilingWaterStaysHotWhenComingUpFromTheDungeon) {
+    World w(2);
+    w.player.addItem("boiling water", 1);
+    w.room(kNorthHallway).setCameFrom(1);
+    Session s = w.play(kNorthHallway, "", kNoBattle);
+    EXPECT_EQ(countOf(s.output, "cooled off"), 0);
+    EXPECT_EQ(w.player.hasItem("boiling water"), 1);
+    EXPECT_EQ(w.player.hasItem("flask of water"), 0);
+}
+
+TEST(NorthHallway, SignIsReadableOnlyWithTranslateActive) {
+    struct Case {
+        int circle;
+        std::string input;
+        std::string lastReply;
+    };
+    const std::vector<Case> cases = {
+        {1, "read sign", kUnreadableSign},
+        {1, "look at the sign", kUnreadableSign},
+        // A wytch who does not know Translate: the spell query's own empty line first.
+        {2, "read sign", "\n" + kUnreadableSign},
+        {3, "look sign", "\n" + kUnreadableSign},
+        {1, "cast translate\nread sign",
+         lines({"With the aid of your Translate spell, you are able to",
+                "read the sign.  It says 'LIBRARY'."})},
+        {1, "cast translate\nlook sign",
+         lines({"With the aid of your Translate spell, you are able to ",
+                "read the sign.  It says 'LIBRARY'."})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        World w(c.circle);
+        Session s = w.play(kNorthHallway, c.input + "\n", kNoBattle);
+        std::vector<std::string> r = replies(s.output);
+        ASSERT_GE(r.size(), 3u);
+        EXPECT_EQ(r[r.size() - 2], c.lastReply);
+    }
+}
+
+TEST(NorthHallway, TranslateCastElsewhereMakesTheSignReadable) {
+    World w(1);
+    Session s = w.play(kLibrary, "cast translate\nnorth\nread sign\n", kNoBattle);
+    EXPECT_TRUE(inOrder(s.output, {"You cast the Translate spell.\n", "2nd floor - north hallway",
+                                   "able to\nread the sign.  It says 'LIBRARY'.\n"}))
+        << s.output;
+}
+
+TEST(NorthHallway, RepliesByCommand) {
+    struct Case {
+        int circle;
+        std::string input;
+        std::string reply;
+    };
+    const std::string corridor = lines({"It is a fairly ordinary and dull, stone corridor running",
+                                        "in an east to west direction."});
+    const std::string practice =
+        lines({"While there is no use for your spell here, you do ", "get in some practice."});
+    const std::vector<Case> cases = {
+        {1, "look corridor", corridor},
+        {1, "look at the hall", corridor},
+        {1, "cast translate",
+         lines({"You cast the Translate spell.  You now have the ",
+                "ability to read strange and foreign languages."})},
+        {1, "cast sense", practice},
+        {3, "cast mental key", practice},
+        {1, "cast fire spear", lines({"You don't know that spell."})},
+        {1, "read book", ""},
+        {1, "read", ""},
+        {1, "u", ""},
+        {1, "up", ""},
+        {1, "exit", ""},
+        {1, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        World w(c.circle);
+        Session s = w.play(kNorthHallway, c.input + "\n", kNoBattle);
+        std::vector<std::string> r = replies(s.output);
+        ASSERT_EQ(r.size(), 3u) << s.output;
+        EXPECT_EQ(r[1], c.reply);
+        EXPECT_EQ(w.roomNumber, kNorthHallway);
+    }
+}
+
+TEST(NorthHallway, LooksOfSummarisedTextsKeepTheirLineCounts) {
+    struct Case {
+        std::string input;
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"look door", 3},
+        {"look doors", 3},
+        // The room again, without the cooling rule or another encounter roll.
+        {"look", 5},
+        {"look room", 5},
+        {"look stairs", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        World w(1);
+        Session s = w.play(kNorthHallway, c.input + "\n", kNoBattle);
+        std::vector<std::string> r = replies(s.output);
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+    }
+    World w(1);
+    Session s = w.play(kNorthHallway, "look\n", kNoBattle);
+    std::vector<std::string> r = replies(s.output);
+    EXPECT_EQ(r[1], r[0]);
+}
+
+TEST(NorthHallway, SpellsCostTheirEssence) {
+    World w(1);
+    w.play(kNorthHallway, "cast sense\ncast translate\n", kNoBattle);
+    EXPECT_EQ(w.player.essence(), 50 - 3 - 4);
+    EXPECT_EQ(w.player.isSpellActive("translate"), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Room 3
+
+TEST(Library, EntryDescribesWithoutAnEncounterRoll) {
+    World w(1);
+    Session s = w.play(kLibrary, "look\n");
+    std::vector<std::string> r = replies(s.output);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_TRUE(r[0].starts_with("Library\n\n"));
+    EXPECT_EQ(lineCount(r[0]), 7);
+    EXPECT_EQ(r[1], r[0]);
+}
+
+TEST(Library, TheBookSetsTheFlagAndCanBeReadAgain) {
+    World w(3);
+    Session s = w.play(kLibrary, "look at the pedestal\nread the book\nlook book\n");
+    std::vector<std::string> r = replies(s.output);
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[1], "There is a large book laying upon the pedestal.\n");
+    EXPECT_EQ(lineCount(r[2]), 17) << r[2];
+    EXPECT_TRUE(inOrder(r[2], {"The History of Oruvane", "capital Q", ".\n\n", "Selenthe",
+                               "Vorhaddin", "Kalvestra"}));
+    EXPECT_EQ(r[3], r[2]);
+    EXPECT_EQ(w.room(kLibrary).flag(0), 1);
+    EXPECT_TRUE(historyBookRead(w.rooms));
+}
+
+TEST(Library, TheBookUnreadLeavesTheFlagClear) {
+    World w(3);
+    w.play(kLibrary, "look books\nread books\ntake book\n");
+    EXPECT_FALSE(historyBookRead(w.rooms));
+}
+
+TEST(Library, TakeScrollTeachesTheCirclesSpellOnce) {
+    struct Case {
+        int circle;
+        std::string lineEnd;
+        std::string spell;
+        int cost;
+    };
+    const std::vector<Case> cases = {
+        {1, "Acid Burn spell.", "Acid Burn", 5},
+        {2, "Fire Wind spell.", "Fire Wind", 25},
+        {3, "Psychic Blast spell.", "Psychic Blast", 6},
+        {4, "Drain spell.", "Drain", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spell);
+        World w(c.circle);
+        Session s = w.play(kLibrary, "take the scroll\nget scroll\n");
+        std::vector<std::string> r = replies(s.output);
+        ASSERT_EQ(r.size(), 4u);
+        EXPECT_EQ(r[1], lines({"You search among the piles of stacked scrolls, and ",
+                               "come upon one which you might find useful.  You take",
+                               "the scroll and read it.  You now know the " + c.lineEnd}));
+        EXPECT_EQ(r[2], lines({"You look through the scrolls, but you don't find anything",
+                               "which might be of use to you."}));
+        ASSERT_EQ(w.player.spellCount(), 5);
+        EXPECT_EQ(w.player.spellName(4), c.spell);
+        EXPECT_EQ(w.player.spellCost(4), c.cost);
+        EXPECT_EQ(w.room(kLibrary).hasItem("scroll"), 0);
+        EXPECT_EQ(w.player.hasItem("scroll"), 0);
+    }
+}
+
+TEST(Library, TheLearnedSpellCanBeCast) {
+    World w(3);
+    Session s = w.play(kLibrary, "take scroll\ncast psychic blast\n");
+    std::vector<std::string> r = replies(s.output);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[2], "");  // of no use here: no reply, the Essence spent
+    EXPECT_EQ(w.player.essence(), 50 - 6);
+}
+
+TEST(Library, LookBooksBeforeAndAfterTranslate) {
+    World w(1);
+    Session s = w.play(kLibrary, "look books\ncast translate\nlook books\n");
+    std::vector<std::string> r = replies(s.output);
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(lineCount(r[1]), 4) << r[1];
+    EXPECT_EQ(r[2], "You cast the Translate spell.\n");
+    EXPECT_EQ(lineCount(r[3]), 7) << r[3];
+    EXPECT_NE(r[1].substr(0, 20), r[3].substr(0, 20));
+}
+
+TEST(Library, LookBooksWithoutKnowingTranslate) {
+    World w(3);
+    Session s = w.play(kLibrary, "look books\n");
+    std::vector<std::string> r = replies(s.output);
+    ASSERT_EQ(r.size(), 3u);
+    // The spell query's own empty line, then the four-line text.
+    EXPECT_TRUE(r[1].starts_with("\n")) << r[1];
+    EXPECT_EQ(lineCount(r[1]), 5) << r[1];
+}
+
+TEST(Library, RepliesByCommand) {
+    struct Case {
+        int circle;
+        std::string input;
+        std::string reply;
+    };
+    const std::string noWay = lines({"You can't go in that direction."});
+    const std::string whatRead = lines({"What are you trying to read?"});
+    const std::string whatTake = lines({"What are you trying to take?"});
+    const std::vector<Case> cases = {
+        {1, "e", noWay},
+        {1, "east", noWay},
+        {1, "w", noWay},
+        {1, "west", noWay},
+        {1, "eat", lines({"Hey, you shouldn't be eating or drinking in the library!"})},
+        {1, "eat the book", lines({"Hey, you shouldn't be eating or drinking in the library!"})},
+        // drink is a common command: the potion rules answer (here with nothing).
+        {1, "drink", "\n"},
+        {1, "sit",
+         lines({"You don't have the time right now to sit.  You should be",
+                "more concerned with escaping from this place."})},
+        {1, "look shelf", lines({"The shelves are stacked with many dusty scrolls and books."})},
+        {1, "look shelves", lines({"The shelves are stacked with many dusty scrolls and books."})},
+        {1, "look bench",
+         lines({"It is a fairly ordinary bench next to the table.  Through your",
+                "ingenuity, you surmised that people once used to sit on it."})},
+        {1, "look chair",
+         lines({"It is a fairly ordinary bench next to the table.  Through your",
+                "ingenuity, you surmised that people once used to sit on it."})},
+        {1, "look table",
+         lines({"A table...you've seen one of these before, so it's nothing new.",
+                "An old, dust-smeared bench is next to the table."})},
+        {1, "read books",
+         lines({"It would take you years to even try and read all of the books",
+                "in this library.  Try reading the book on the pedestal instead",
+                "(hint...hint)."})},
+        {1, "read scroll", lines({"Try taking a scroll first before reading it."})},
+        {1, "read scrolls", lines({"Try taking a scroll first before reading it."})},
+        {1, "read", whatRead},
+        {1, "read pedestal", whatRead},
+        {1, "take books",
+         lines({"You cannot take the books.  They are not yours.",
+                "But you can try and read them instead."})},
+        {1, "take", whatTake},
+        {1, "get the lamp", whatTake},
+        {1, "move table", ""},
+        {1, "move", ""},
+        {1, "cast translate", lines({"You cast the Translate spell."})},
+        {1, "cast unlock", ""},
+        {2, "cast fire spear", ""},
+        {1, "xyzzy", ""},
+        {1, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        World w(c.circle);
+        Session s = w.play(kLibrary, c.input + "\n");
+        std::vector<std::string> r = replies(s.output);
+        ASSERT_EQ(r.size(), 3u) << s.output;
+        EXPECT_EQ(r[1], c.reply);
+        EXPECT_EQ(w.roomNumber, kLibrary);
+    }
+}
+
+TEST(Library, SummarisedRepliesKeepTheirLineCounts) {
+    struct Case {
+        std::string input;
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"move book", 1},      {"move the volume", 1}, {"look scroll", 4}, {"look scrolls", 4},
+        {"look parchment", 4}, {"look parchments", 4}, {"take book", 3},   {"take pedestal", 3},
+        {"take chair", 3},     {"take table", 3},      {"cast sense", 3},  {"cast history", 3},
+        {"look", 7},           {"look library", 7},    {"look room", 7},   {"look lamp", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        World w(3);
+        Session s = w.play(kLibrary, c.input + "\n");
+        std::vector<std::string> r = replies(s.output);
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+    }
+}
+
+TEST(Library, NorthLeadsToTheNorthHallway) {
+    World w(1);
+    Session s = w.play(kLibrary, "n\n", kNoBattle);
+    std::vector<std::string> r = replies(s.output);
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_TRUE(r[1].starts_with(
+        lines({"You exit the library through the north exit.", "2nd floor - north hallway"})))
+        << r[1];
+    EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kLibrary);
+    EXPECT_EQ(w.roomNumber, kNorthHallway);
+}
+
+TEST(Library, SouthLeadsToTheSouthHallway) {
+    World w(1);
+    Session s = w.play(kLibrary, "south\n", drawsEnteringSouthHallway());
+    std::vector<std::string> r = replies(s.output);
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_TRUE(r[1].starts_with("You exit the library through the south exit.\n")) << r[1];
+    EXPECT_EQ(w.room(8).cameFrom(), kLibrary);
+}
+
+}  // namespace
+}  // namespace ts::test
