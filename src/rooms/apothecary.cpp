@@ -7,6 +7,7 @@
 
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
+#include "rooms/shared_actions.h"
 
 namespace ts {
 
@@ -17,10 +18,6 @@ constexpr int kChestLock = 0;    // exit slot: the chest's lock, not a door
 constexpr int kChestScroll = 0;  // flag: 1 while the chest still holds its scroll
 constexpr int kSorcery = 1;
 constexpr int kElementalism = 2;
-
-// The brazier burns only for the current visit: every entry finds it cold again, so it
-// belongs to the visit and not to the room record.
-bool brazierLit = false;
 
 bool oneOf(std::string_view word, std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
@@ -36,10 +33,9 @@ void describe(Turn& t) {
            "center table, tucked away in a corner, you notice a small", "chest."});
 }
 
-void enter(Turn& t) {
-    brazierLit = false;
-    describe(t);
-}
+// The brazier burns only for the current visit: every entry finds it cold again, so its
+// flag belongs to the visit (Turn::visitFlag) and not to the room record.
+void enter(Turn& t) { describe(t); }
 
 // A potion on the rack, described while the room still holds one.
 bool lookAtPotion(Turn& t, std::string_view item, std::initializer_list<std::string_view> seen,
@@ -215,13 +211,13 @@ bool openChest(Turn& t) {
 
 bool lightBrazier(Turn& t) {
     if (t.player.hasItem("tinderbox")) {
-        brazierLit = true;
+        t.visitFlag = 1;
         return t.say("Using your tinderbox, you light the brazier.");
     }
     if (t.player.circle() == kElementalism) {
         // Paid again on every lighting, lit or not, and with no floor under the Essence.
         t.player.changeEssence(-1);
-        brazierLit = true;
+        t.visitFlag = 1;
         return t.say({"Expending a small portion of your Essence, you light the", "the brazier."});
     }
     return t.say("You have no way to light the brazier right now.");
@@ -229,7 +225,7 @@ bool lightBrazier(Turn& t) {
 
 bool boilWater(Turn& t) {
     if (t.w2() != "water") return t.say("You can't boil that.");
-    if (!brazierLit) {
+    if (t.visitFlag == 0) {
         return t.say(
             {"You can't boil anything right now since the brazier isn't", "lit right now."});
     }
@@ -241,19 +237,6 @@ bool boilWater(Turn& t) {
                   "to boil, and somewhere in the background a song about a watched",
                   "pot seems to be playing.  You quickly take the flask back before",
                   "it gets too hot to handle."});
-}
-
-// The last step of the chain: the spell turns one flask of boiling water into an elixer.
-bool brewElixer(Turn& t) {
-    if (!t.player.hasItem("boiling water")) {
-        return t.say(
-            {"You don't have any boiling water which is necessary to", "complete the spell."});
-    }
-    t.player.removeItem("boiling water");
-    t.player.addItem("elixer", 1);
-    return t.say({"You cast the Elixer spell over the flask of boiling water.  The",
-                  "water settles and turns a slight rose color.  You now have an",
-                  "Elixer, which restores eight Life Points when consumed."});
 }
 
 bool castInApothecary(Turn& t) {

@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "model/player.h"
 #include "rooms/room_loop.h"
+#include "rooms/shared_actions.h"
 #include "rooms/rooms.h"
 #include "shell/console.h"
 #include "shell/ending.h"
@@ -129,18 +130,7 @@ bool castInWestHallway(Turn& t) {
     if (isAny(name, {"sense", "history"})) {
         return t.say({"You cast your Sense spell, but you detect nothing", "unusual."});
     }
-    if (name == "elixer") {
-        if (t.player.hasItem("boiling water") == 0) {
-            return t.say(
-                {"You don't have any boiling water which is necessary to", "complete the spell."});
-        }
-        t.say({"You cast the Elixer spell over your flask of boiling water.",
-               "The water settles and turns a slight rose colour.  You now",
-               "have an Elixer, which restores eight Life Points when drunk."});
-        t.player.removeItem("boiling water");
-        t.player.addItem("elixer", 1);
-        return true;
-    }
+    if (name == "elixer") return brewElixer(t);
     if (name == "mental key") {
         return t.say({"Your spell does not unlock the door, but it does reveal a",
                       "clue to you: the missing number seems to be the sum of the",

@@ -29,6 +29,9 @@ class Turn {
     RoomArray& rooms;
     Room& room;  // the room being visited
     CommandWords words;
+    // State that lasts for this visit only and starts at 0 on every entry (the
+    // apothecary's brazier); state that must outlast a visit lives in the Room.
+    int visitFlag = 0;
 
     const std::string& w1() const { return words.w1; }
     const std::string& w2() const { return words.w2; }

@@ -17,6 +17,19 @@ void coolBoilingWater(Turn& t) {
     }
 }
 
+bool brewElixer(Turn& t) {
+    if (!t.player.hasItem("boiling water")) {
+        return t.say(
+            {"You don't have any boiling water which is necessary to", "complete the spell."});
+    }
+    t.say({"You cast the Elixer spell over the flask of boiling water.  The",
+           "water settles and turns a slight rose color.  You now have an",
+           "Elixer, which restores eight Life Points when consumed."});
+    t.player.removeItem("boiling water");
+    t.player.addItem("elixer", 1);
+    return true;
+}
+
 bool historyBookRead(const RoomArray& rooms) {
     return rooms[static_cast<std::size_t>(kLibrary)].flag(0) == 1;
 }
