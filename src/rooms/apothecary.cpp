@@ -35,7 +35,9 @@ void describe(Turn& t) {
 
 // The brazier burns only for the current visit: every entry finds it cold again, so its
 // flag belongs to the visit (Turn::visitFlag) and not to the room record.
-void enter(Turn& t) { describe(t); }
+void enter(Turn& t) {
+    describe(t);
+}
 
 // A potion on the rack, described while the room still holds one.
 bool lookAtPotion(Turn& t, std::string_view item, std::initializer_list<std::string_view> seen,

@@ -8,8 +8,8 @@
 #include "combat/combat.h"
 #include "model/player.h"
 #include "rooms/room_loop.h"
-#include "rooms/shared_actions.h"
 #include "rooms/rooms.h"
+#include "rooms/shared_actions.h"
 #include "shell/console.h"
 #include "shell/ending.h"
 

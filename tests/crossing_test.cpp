@@ -1,0 +1,144 @@
+// Moves between rooms of different room groups: each lands in the right room, marks
+// where the wytch came from, and makes the destination's own entry draws.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "session.h"
+
+namespace ts::test {
+namespace {
+
+const std::vector<int> kHallwayEntry = {2, 1};  // roll A 2: no monster
+
+struct Crossing {
+    const char* name;
+    int from;
+    std::string command;
+    int to;
+    std::vector<int> draws;  // made on entering the destination
+    std::function<void(World&)> prepare = [](World&) {};
+    bool setsCameFrom = true;
+};
+
+class Crossings : public ::testing::TestWithParam<Crossing> {};
+
+bool isHallway(int room) {
+    for (int h : {2, 4, 5, 8, 9, 10, 11, 14}) {
+        if (room == h) return true;
+    }
+    return false;
+}
+
+TEST_P(Crossings, ArriveWhereTheyLead) {
+    const Crossing& c = GetParam();
+    World w(1);
+    c.prepare(w);
+    w.room(c.to).setCameFrom(-1);
+    std::vector<int> draws = isHallway(c.from) ? kHallwayEntry : std::vector<int>{};
+    draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+    Session s = w.play(c.from, c.command + "\n", draws);
+    EXPECT_EQ(w.roomNumber, c.to) << s.output;
+    EXPECT_EQ(w.room(c.to).cameFrom(), c.setsCameFrom ? c.from : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, Crossings,
+    ::testing::Values(Crossing{"HallwayUpToSecondFloor", 1, "up", 2, kHallwayEntry,
+                               [](World& w) { w.room(1).exitOp(1, "openDoor"); }},
+                      Crossing{"SecondFloorDownToDungeon", 2, "down", 1, {}},
+                      Crossing{"ApothecaryToWestHallway", 6, "east", 4, kHallwayEntry},
+                      Crossing{"WestHallwayToApothecary",
+                               4,
+                               "west",
+                               6,
+                               {},
+                               [](World& w) {
+                                   w.room(4).exitOp(0, "unlockDoor");
+                                   w.room(4).exitOp(0, "openDoor");
+                               }},
+                      Crossing{"WestHallwayToSouthHallway", 4, "south", 8, kHallwayEntry},
+                      Crossing{"EastHallwayToSouthHallway", 5, "south", 8, kHallwayEntry},
+                      Crossing{"LibraryToSouthHallway", 3, "south", 8, kHallwayEntry},
+                      Crossing{"SouthHallwayToLibrary", 8, "north", 3, {}},
+                      Crossing{"SouthHallwayToWestHallway", 8, "west", 4, kHallwayEntry},
+                      Crossing{"SouthHallwayToEastHallway", 8, "east", 5, kHallwayEntry},
+                      Crossing{"SecondFloorUpToFirstFloor", 8, "up", 9, kHallwayEntry},
+                      Crossing{"FirstFloorDownToSecondFloor", 9, "down", 8, kHallwayEntry},
+                      Crossing{"SouthHallwayToWestWing", 9, "west", 10, kHallwayEntry},
+                      Crossing{"SouthHallwayToEastWing", 9, "east", 11, kHallwayEntry},
+                      Crossing{"WestWingToSouthHallway", 10, "south", 9, kHallwayEntry},
+                      Crossing{"EastWingToSouthHallway", 11, "south", 9, kHallwayEntry},
+                      Crossing{"DoubleDoorsToCeremonialRoom",
+                               9,
+                               "north",
+                               16,
+                               {},
+                               [](World& w) {
+                                   w.room(9).exitOp(0, "unlockDoor");
+                                   w.room(9).exitOp(0, "openDoor");
+                               }},
+                      Crossing{"CeremonialRoomToSouthHallway", 16, "south", 9, kHallwayEntry},
+                      Crossing{"TreasuryHallwayToWestWing", 14, "west", 10, kHallwayEntry},
+                      Crossing{"TunnelUpToRuins", 7, "up", 18, {}, [](World&) {}, false},
+                      Crossing{"RuinsDownToTunnel",
+                               18,
+                               "down",
+                               7,
+                               {},
+                               [](World& w) { w.room(18).exitOp(0, "setMisc"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Crossings, AMonsterCanMeetTheWytchOnEntry) {
+    World w(1);
+    w.room(1).exitOp(1, "openDoor");
+    // Roll A 1 and roll B 5: an Acolyte. The wytch strikes first: damage roll 13 and hit
+    // roll 0 are a killing blow. The body search draws 5, less 1 for an Acolyte.
+    Session s = w.play(1, "up\n1\n", {1, 5, 13, 0, 5});
+    EXPECT_TRUE(inOrder(s.output, {"2nd floor - north hallway",
+                                   "\nAn Oruvane Acolyte sees you and pulls out a dagger.\n"
+                                   "You ready yourself for combat.\n",
+                                   " Thessaline            | Oruvane Acolyte\n",
+                                   "You injure the Oruvane Acolyte for 100 points of damage.\n",
+                                   "\nThe Oruvane Acolyte cries out and dies as you\n"
+                                   "make your final strike.\n",
+                                   "\nYou find a healing potion on the body.\n", "\n> "}));
+    EXPECT_EQ(w.roomNumber, 2);
+    EXPECT_EQ(w.player.hasItem("healing potion"), 1);
+}
+
+// The whole boiling-water chain: a flask from the apothecary is filled in the dungeon
+// hallway, boiled on the brazier, made an elixer by the spell, and drunk.
+TEST(Crossings, BoilingWaterChainFromFlaskToElixer) {
+    World w(2);
+    w.room(4).exitOp(0, "unlockDoor");
+    w.room(4).exitOp(0, "openDoor");
+    w.player.changeLife(-20);
+    Session s = w.play(6,
+                       "take scroll\ntake flask\neast\nnorth\ndown\ntake water\nup\nwest\nwest\n"
+                       "light brazier\nboil water\ncast elixer\ndrink elixer\n",
+                       {2, 1, 2, 1, 2, 1, 2, 1});
+    EXPECT_TRUE(inOrder(s.output, {"cast the Elixer spell.",
+                                   "Using your empty flask, you collect some of the putrid water",
+                                   "Elixer, which restores eight Life Points when consumed.",
+                                   "You feel great relief after drinking the elixer."}));
+    EXPECT_EQ(w.roomNumber, 6);
+    EXPECT_EQ(w.player.life(), 23);
+    EXPECT_EQ(w.player.hasItem("elixer"), 0);
+    EXPECT_EQ(w.player.essence(), 50 - 1 - 6) << "the brazier lit with Essence, the spell";
+}
+
+TEST(Crossings, BoilingWaterCarriedOnFromTheWestHallwayCools) {
+    for (auto [command, to] : {std::pair{"north", 2}, std::pair{"south", 8}}) {
+        World w(2);
+        w.player.addItem("boiling water", 1);
+        Session s = w.play(4, std::string(command) + "\n", {2, 1, 2, 1});
+        EXPECT_EQ(w.roomNumber, to);
+        EXPECT_EQ(countOf(s.output, "Your boiling water has cooled off.\n"), 1) << to;
+        EXPECT_EQ(w.player.hasItem("flask of water"), 1);
+        EXPECT_EQ(w.player.hasItem("boiling water"), 0);
+    }
+}
+
+}  // namespace
+}  // namespace ts::test
