@@ -13,10 +13,10 @@ namespace {
 
 // An output buffer that counts how often the game hands its output over.
 class CountingBuf : public std::stringbuf {
-public:
+  public:
     int syncs = 0;
 
-protected:
+  protected:
     int sync() override {
         ++syncs;
         return std::stringbuf::sync();
@@ -26,12 +26,12 @@ protected:
 // Input that arrives one line at a time, like a player at a terminal: each line becomes
 // readable only when the game asks for more. It records what the player could see then.
 class LineByLineInput : public std::streambuf {
-public:
+  public:
     LineByLineInput(std::vector<std::string> lines, const CountingBuf& screen)
         : lines_(std::move(lines)), screen_(screen) {}
     std::vector<std::string> seenWhenAsked;
 
-protected:
+  protected:
     int_type underflow() override {
         if (next_ == lines_.size()) return traits_type::eof();
         seenWhenAsked.push_back(screen_.str());
@@ -40,7 +40,7 @@ protected:
         return traits_type::to_int_type(current_[0]);
     }
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
     std::string current_;

@@ -43,20 +43,6 @@ std::string inputOf(const std::vector<Exchange>& script) {
     return input;
 }
 
-std::vector<std::string> replies(const std::string& output) {
-    std::vector<std::string> pieces;
-    std::size_t at = 0;
-    for (;;) {
-        std::size_t prompt = output.find("\n> ", at);
-        if (prompt == std::string::npos) {
-            pieces.push_back(output.substr(at));
-            return pieces;
-        }
-        pieces.push_back(output.substr(at, prompt - at));
-        at = prompt + 3;
-    }
-}
-
 namespace {
 
 std::vector<std::string> splitLines(const std::string& s) {

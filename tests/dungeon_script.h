@@ -34,10 +34,6 @@ struct Exchange {
 // The command lines of a script, each ended by a line break.
 std::string inputOf(const std::vector<Exchange>& script);
 
-// Output split at each prompt: the text before the first prompt, then one reply per
-// command (the last piece is empty when the loop asked again and the input had ended).
-std::vector<std::string> replies(const std::string& output);
-
 ::testing::AssertionResult matches(const std::string& reply, const Pattern& pattern);
 
 // The entry text matches `entry` and each command's reply matches its pattern.

@@ -14,26 +14,11 @@ constexpr int kThoughtcraft = 3;
 // Each hallway entry makes the encounter's two draws; roll A 2 starts no battle.
 const std::vector<int> kNoBattle = {2, 1};
 
-// What a room printed on entry, before its first prompt.
-std::string entryText(const std::string& output) {
-    return output.substr(0, output.find("\n> "));
-}
-
-// The exact output of each command, in order; the last one is what followed the final
-// prompt (empty when the input simply ran out).
-std::vector<std::string> replies(const std::string& output) {
-    std::vector<std::string> r;
-    for (std::size_t at = output.find("\n> "); at != std::string::npos;) {
-        at += 3;
-        std::size_t next = output.find("\n> ", at);
-        r.push_back(output.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
+// The reply to each command, in order: the output after the entry text.
+std::vector<std::string> commandReplies(const std::string& output) {
+    std::vector<std::string> r = replies(output);
+    r.erase(r.begin());
     return r;
-}
-
-int lineCount(const std::string& text) {
-    return countOf(text, "\n");
 }
 
 const std::string kChill =
@@ -86,7 +71,7 @@ TEST(FirstFloor, PrayingToSelentheHealsAndRaisesEssenceWithoutLimit) {
     Session s = w.play(13, "pray\nkneel\n");
     EXPECT_EQ(w.player.life(), 35);
     EXPECT_EQ(w.player.essence(), 52);
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(lineCount(r[0]), 3);
     EXPECT_EQ(r[0], r[1]);
@@ -100,7 +85,7 @@ TEST(FirstFloor, PrayingToSelentheHealsAndRaisesEssenceWithoutLimit) {
 TEST(FirstFloor, PrayingToVorhaddinChangesNothing) {
     World w(kSorcery);
     Session s = w.play(12, "kneel\n");
-    EXPECT_EQ(replies(s.output)[0],
+    EXPECT_EQ(commandReplies(s.output)[0],
               lines({"You shudder to think of paying any homage to such a vile",
                      "Immortal such as Vorhaddin."}));
     EXPECT_EQ(w.player.life(), 34);  // the entry's chill only
@@ -136,7 +121,7 @@ TEST(FirstFloor, TheRelicsAreTakenFromTheAltarsAndTheLooksFollow) {
         Session s = w.play(c.room, "look " + x + "\nlook silver " + x + "\nlook altar\ntake old " +
                                        x + "\nlook altar\nlook " + x + "\nlook silver " + x +
                                        "\ntake " + x + "\n");
-        std::vector<std::string> r = replies(s.output);
+        std::vector<std::string> r = commandReplies(s.output);
         ASSERT_EQ(r.size(), 9u);
         EXPECT_EQ(lineCount(r[0]), c.lookLines);
         EXPECT_EQ(r[1], r[0]);
@@ -151,7 +136,7 @@ TEST(FirstFloor, TheRelicsAreTakenFromTheAltarsAndTheLooksFollow) {
 
         // Dropped back, it lies on the altar again.
         s = w.play(c.room, "drop " + x + "\nlook altar\n");
-        r = replies(s.output);
+        r = commandReplies(s.output);
         EXPECT_EQ(r[0], "");
         EXPECT_EQ(lineCount(r[1]), 3);
         EXPECT_NE(r[1], c.bareAltar);
@@ -168,7 +153,8 @@ TEST(FirstFloor, TheTapestryNamesOruvaneOnlyOnceTheHistoryBookIsRead) {
         for (int bookRead : {0, 1}) {
             World w(kSorcery);
             w.room(3).setFlag(0, bookRead);
-            std::vector<std::string> r = replies(w.play(room, "look tapestry\nlook wall\n").output);
+            std::vector<std::string> r =
+                commandReplies(w.play(room, "look tapestry\nlook wall\n").output);
             EXPECT_EQ(r[0], bookRead ? read : unread) << "room " << room << ", book " << bookRead;
             EXPECT_EQ(r[1], r[0]);
         }
@@ -226,7 +212,7 @@ TEST(FirstFloor, PrayerRoomAnswers) {
     for (const Case& c : cases) {
         World w(c.circle);
         Session s = w.play(c.room, c.command + "\n");
-        EXPECT_EQ(replies(s.output)[0], c.reply) << "room " << c.room << ": " << c.command;
+        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << "room " << c.room << ": " << c.command;
     }
 }
 
@@ -237,7 +223,7 @@ TEST(FirstFloor, LookingAtAPrayerRoomAgainRepeatsOnlyTheDescription) {
         const std::string entry = entryText(s.output);
         const std::string& entered = room == 12 ? kChill : kAura;
         ASSERT_EQ(entry.substr(0, entered.size()), entered);
-        std::vector<std::string> r = replies(s.output);
+        std::vector<std::string> r = commandReplies(s.output);
         EXPECT_EQ(r[0], entry.substr(entered.size())) << "room " << room;
         EXPECT_EQ(r[1], r[0]);
         EXPECT_EQ(w.player.life(), room == 12 ? 34 : 35);
@@ -278,7 +264,7 @@ TEST(FirstFloor, HallwayAnswers) {
     for (const Case& c : cases) {
         World w(c.circle);
         Session s = w.play(c.room, c.command + "\n", kNoBattle);
-        EXPECT_EQ(replies(s.output)[0], c.reply) << "room " << c.room << ": " << c.command;
+        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << "room " << c.room << ": " << c.command;
         EXPECT_EQ(w.roomNumber, c.room) << c.command;
     }
 }
@@ -287,13 +273,13 @@ TEST(FirstFloor, HallwayCastsPayTheirCost) {
     World w(kThoughtcraft);
     Session s = w.play(10, "cast history\ncast mental key\n", kNoBattle);
     EXPECT_EQ(w.player.essence(), 50 - 5 - 4);
-    EXPECT_EQ(replies(s.output)[1], "");
+    EXPECT_EQ(commandReplies(s.output)[1], "");
 }
 
 TEST(FirstFloor, TheWayUpIsAFourLineJokeInBothHallways) {
     for (int room : {10, 11}) {
         World w(kSorcery);
-        std::vector<std::string> r = replies(w.play(room, "up\nu\n", kNoBattle).output);
+        std::vector<std::string> r = commandReplies(w.play(room, "up\nu\n", kNoBattle).output);
         EXPECT_EQ(lineCount(r[0]), 4) << "room " << room;
         EXPECT_EQ(r[1], r[0]);
     }
@@ -305,7 +291,7 @@ TEST(FirstFloor, LookingAtAHallwayAgainMakesNoEncounterRoll) {
     for (int room : {10, 11}) {
         World w(kSorcery);
         Session s = w.play(room, "look\nlook hallway\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
+        std::vector<std::string> r = commandReplies(s.output);
         EXPECT_EQ(r[0], entryText(s.output)) << "room " << room;
         EXPECT_EQ(r[1], r[0]);
         EXPECT_EQ(lineCount(r[0]), 6);
@@ -337,7 +323,7 @@ TEST(FirstFloor, HallwayMoves) {
         std::vector<int> draws = c.to == 14 ? std::vector<int>{2, 1, 2, 1} : kNoBattle;
         Session s = w.play(c.room, c.command + "\n", draws);
         EXPECT_EQ(w.room(c.to).cameFrom(), c.room) << c.command;
-        EXPECT_EQ(replies(s.output)[0].substr(0, c.text.size()), c.text)
+        EXPECT_EQ(commandReplies(s.output)[0].substr(0, c.text.size()), c.text)
             << "room " << c.room << ": " << c.command;
         EXPECT_EQ(w.roomNumber, c.to) << c.command;
     }

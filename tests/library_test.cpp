@@ -16,23 +16,6 @@ namespace {
 constexpr int kNorthHallway = 2;
 constexpr int kLibrary = 3;
 
-// What the rooms printed for each command: the output cut at the loop's prompts. Reply 0
-// is the entry; the last one is what followed the last prompt.
-std::vector<std::string> replies(const std::string& output) {
-    std::vector<std::string> parts;
-    std::size_t at = 0;
-    for (std::size_t p = output.find("\n> "); p != std::string::npos; p = output.find("\n> ", at)) {
-        parts.push_back(output.substr(at, p - at));
-        at = p + 3;
-    }
-    parts.push_back(output.substr(at));
-    return parts;
-}
-
-int lineCount(const std::string& text) {
-    return countOf(text, "\n");
-}
-
 // The encounter roll of a hallway entry that starts no battle.
 const std::vector<int> kNoBattle = {2, 1};
 

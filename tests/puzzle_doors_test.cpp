@@ -18,23 +18,6 @@ constexpr int kNorthHallway = 2;
 constexpr int kWestHallway = 4;
 constexpr int kEastHallway = 5;
 
-// What the rooms printed for each command: the output cut at every "> " that starts a
-// line. Reply 0 is the entry; the last one is what followed the last prompt.
-std::vector<std::string> replies(const std::string& output) {
-    std::vector<std::string> parts;
-    std::size_t at = 0;
-    for (std::size_t p = output.find("\n> "); p != std::string::npos; p = output.find("\n> ", at)) {
-        parts.push_back(output.substr(at, p - at));
-        at = p + 3;
-    }
-    parts.push_back(output.substr(at));
-    return parts;
-}
-
-int lineCount(const std::string& text) {
-    return countOf(text, "\n");
-}
-
 // The lines of a text; a last line without its line break counts too.
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> out;

@@ -151,6 +151,25 @@ std::string lines(std::initializer_list<std::string_view> text) {
     return ::testing::AssertionSuccess();
 }
 
+std::vector<std::string> replies(const std::string& output) {
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    for (std::size_t p = output.find("\n> "); p != std::string::npos; p = output.find("\n> ", at)) {
+        parts.push_back(output.substr(at, p - at));
+        at = p + 3;
+    }
+    parts.push_back(output.substr(at));
+    return parts;
+}
+
+std::string entryText(const std::string& output) {
+    return replies(output).front();
+}
+
+int lineCount(const std::string& text) {
+    return countOf(text, "\n");
+}
+
 int countOf(const std::string& output, std::string_view piece) {
     int n = 0;
     for (std::size_t at = output.find(piece); at != std::string::npos;

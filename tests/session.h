@@ -92,6 +92,17 @@ std::string lines(std::initializer_list<std::string_view> text);
 ::testing::AssertionResult inOrder(const std::string& output,
                                    std::initializer_list<std::string_view> pieces);
 
+// The output cut at each room prompt ("> " at the start of a line): the text before the
+// first prompt (the entry), then one reply per command; the last piece is what followed
+// the final prompt.
+std::vector<std::string> replies(const std::string& output);
+
+// What a room printed on entry, before its first prompt.
+std::string entryText(const std::string& output);
+
+// Lines in a text: the number of line breaks.
+int lineCount(const std::string& text);
+
 // Number of times `piece` occurs in `output`.
 int countOf(const std::string& output, std::string_view piece);
 

@@ -27,24 +27,22 @@ TEST_P(SessionScript, PlaysAsWritten) {
     std::size_t at = 0;
     for (const std::string& expected : script.expectations) {
         std::size_t found = s.output.find(expected, at);
-        ASSERT_NE(found, std::string::npos)
-            << "expected (in order) \"" << expected << "\" after offset " << at
-            << "; the output was:\n"
-            << s.output;
+        ASSERT_NE(found, std::string::npos) << "expected (in order) \"" << expected
+                                            << "\" after offset " << at << "; the output was:\n"
+                                            << s.output;
         at = found + expected.size();
     }
     EXPECT_EQ(s.status, script.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, SessionScript, ::testing::ValuesIn(scriptNames()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace_if(
-                                 name.begin(), name.end(),
-                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                                 '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, SessionScript, ::testing::ValuesIn(scriptNames()), [](const auto& info) {
+        std::string name = info.param;
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace ts::test

@@ -24,25 +24,11 @@ std::vector<int> noBattleThen(std::initializer_list<int> more) {
     return draws;
 }
 
-std::string entryText(const std::string& output) {
-    return output.substr(0, output.find("\n> "));
-}
-
-// The exact output of each command, in order (the puzzle's own "> " splits its question
-// from the verdict); the last one is what followed the final prompt.
-std::vector<std::string> replies(const std::string& output) {
-    std::vector<std::string> r;
-    for (std::size_t at = output.find("\n> "); at != std::string::npos;) {
-        at += 3;
-        std::size_t next = output.find("\n> ", at);
-        r.push_back(output.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
+// The reply to each command, in order: the output after the entry text.
+std::vector<std::string> commandReplies(const std::string& output) {
+    std::vector<std::string> r = replies(output);
+    r.erase(r.begin());
     return r;
-}
-
-int lineCount(const std::string& text) {
-    return countOf(text, "\n");
 }
 
 bool doorLocked(World& w) {
@@ -64,7 +50,7 @@ const std::string kTreasurySign = "The sign says: TREASURY.\n";
 TEST(NorthHallway, NorthIsRefusedWhileTheDoorIsLocked) {
     World w(kSorcery);
     Session s = w.play(kNorthHallway, "north\nn\nlook door\n", kNoBattle);
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], kNorthRefused);
     EXPECT_EQ(r[1], kNorthRefused);
     EXPECT_EQ(r[2], lines({"It is a simple door, except it has no visible means of",
@@ -88,7 +74,7 @@ TEST(NorthHallway, EachSequenceOpensOnlyToItsOwnNextNumber) {
     for (const Case& c : cases) {
         World w(kSorcery);
         Session s = w.play(kNorthHallway, "open door\n" + c.answer + "\n", noBattleThen({c.draw}));
-        std::vector<std::string> r = replies(s.output);
+        std::vector<std::string> r = commandReplies(s.output);
         ASSERT_EQ(r.size(), 3u);
         EXPECT_EQ(r[0], kPuzzleIntro + c.shown) << "draw " << c.draw;
         EXPECT_EQ(r[1], c.opens ? kOpens : kStaysShut) << "draw " << c.draw << ", " << c.answer;
@@ -111,7 +97,7 @@ TEST(NorthHallway, TheAnswerIsTheNumberAtTheStartOfOneLine) {
         World w(kSorcery);
         Session s =
             w.play(kNorthHallway, "unlock doors\n" + c.answer + "\nlook door\n", noBattleThen({1}));
-        std::vector<std::string> r = replies(s.output);
+        std::vector<std::string> r = commandReplies(s.output);
         ASSERT_EQ(r.size(), 4u) << c.answer;
         EXPECT_EQ(r[1], c.opens ? kOpens : kStaysShut) << c.answer;
         EXPECT_EQ(lineCount(r[2]), c.opens ? 1 : 2) << c.answer;  // the door look
@@ -124,7 +110,7 @@ TEST(NorthHallway, EveryAttemptDrawsItsSequenceAfreshAndOnceSolvedTheDoorMocks) 
     Session s =
         w.play(kNorthHallway, "open door\n21\nunlock door\n21\nopen doors\nlook door\nnorth\n",
                noBattleThen({1, 2}));
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     ASSERT_EQ(r.size(), 8u);
     EXPECT_EQ(r[0], kPuzzleIntro + kPrimes);
     EXPECT_EQ(r[1], kStaysShut);
@@ -142,7 +128,7 @@ TEST(NorthHallway, EveryAttemptDrawsItsSequenceAfreshAndOnceSolvedTheDoorMocks) 
 TEST(NorthHallway, OnlyTheDoorHasAPuzzleLock) {
     World w(kSorcery);
     std::vector<std::string> r =
-        replies(w.play(kNorthHallway, "open chest\nunlock\nopen\n", kNoBattle).output);
+        commandReplies(w.play(kNorthHallway, "open chest\nunlock\nopen\n", kNoBattle).output);
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1], "");
     EXPECT_EQ(r[2], "");
@@ -153,7 +139,7 @@ TEST(NorthHallway, TheSignIsReadableOnceTranslateIsActive) {
     Session s = w.play(kNorthHallway,
                        "look sign\nread sign\ncast translate\nlook sign\nread sign\nread wall\n",
                        kNoBattle);
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], kStrangeScript);
     EXPECT_EQ(r[1], kStrangeScript);
     EXPECT_EQ(r[2], lines({"You cast the Translate spell.  You now have the",
@@ -166,7 +152,7 @@ TEST(NorthHallway, TheSignIsReadableOnceTranslateIsActive) {
 TEST(NorthHallway, TranslateCastInAnotherRoomStaysActive) {
     World w(kSorcery);
     Session s = w.play(11, "cast translate\nnorth\nread sign\n", {2, 1, 2, 1});
-    EXPECT_EQ(replies(s.output)[2], kTreasurySign);
+    EXPECT_EQ(commandReplies(s.output)[2], kTreasurySign);
 }
 
 // A player who never learned Translate first gets the spell query's empty line.
@@ -174,7 +160,7 @@ TEST(NorthHallway, WithoutTranslateTheSignStaysUnreadable) {
     World w(kElementalism);
     Session s =
         w.play(kNorthHallway, "read sign\nlook sign\ncast translate\nread sign\n", kNoBattle);
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "\n" + kStrangeScript);
     EXPECT_EQ(r[1], "\n" + kStrangeScript);
     EXPECT_EQ(r[2], "You don't know that spell.\n");
@@ -183,8 +169,8 @@ TEST(NorthHallway, WithoutTranslateTheSignStaysUnreadable) {
 
 TEST(NorthHallway, GetSignIsAskedAboutButTakeSignIsNot) {
     World w(kSorcery);
-    std::vector<std::string> r =
-        replies(w.play(kNorthHallway, "get sign\ntake sign\nget door\nget\n", kNoBattle).output);
+    std::vector<std::string> r = commandReplies(
+        w.play(kNorthHallway, "get sign\ntake sign\nget door\nget\n", kNoBattle).output);
     EXPECT_EQ(r[0], "What, are you one of those perverse sign-thieves or something?!\n");
     EXPECT_EQ(r[1], "");
     EXPECT_EQ(r[2], "");
@@ -217,21 +203,21 @@ TEST(NorthHallway, Answers) {
     for (const Case& c : cases) {
         World w(c.circle);
         Session s = w.play(kNorthHallway, c.command + "\n", kNoBattle);
-        EXPECT_EQ(replies(s.output)[0], c.reply) << c.command;
+        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << c.command;
     }
 }
 
 TEST(NorthHallway, MentalKeyHintsAtANumberSequence) {
     World w(kThoughtcraft);
     Session s = w.play(kNorthHallway, "cast mental key\n", kNoBattle);
-    EXPECT_EQ(lineCount(replies(s.output)[0]), 3);
+    EXPECT_EQ(lineCount(commandReplies(s.output)[0]), 3);
     EXPECT_EQ(w.player.essence(), 50 - 4);
 }
 
 TEST(NorthHallway, LookingWithAnUnknownWordRepeatsTheDescriptionWithoutAnEncounterRoll) {
     World w(kSorcery);
     Session s = w.play(kNorthHallway, "look chest\nlook\n", kNoBattle);
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(lineCount(entryText(s.output)), 4);
     EXPECT_EQ(r[0], entryText(s.output));
     EXPECT_EQ(r[1], r[0]);
@@ -250,7 +236,7 @@ TEST(NorthHallway, EastAndWestLeadDownTheHallway) {
     for (const Case& c : cases) {
         World w(kSorcery);
         Session s = w.play(kNorthHallway, c.command + "\n", {2, 1, 2, 1});
-        EXPECT_EQ(replies(s.output)[0].find(c.text), 0u) << c.command;
+        EXPECT_EQ(commandReplies(s.output)[0].find(c.text), 0u) << c.command;
         EXPECT_EQ(w.roomNumber, c.to);
         EXPECT_EQ(w.room(c.to).cameFrom(), kNorthHallway);
     }
@@ -280,7 +266,7 @@ TEST(Treasury, TheDescriptionListsTheLostItemsOnlyWhileAnyAreLeft) {
     EXPECT_TRUE(
         inOrder(entry, {lines({"Your lost items are stored here.  You see:", "tinderbox (1)",
                                "staff (1)", "healing potion (1)", "essence potion (1)"})}));
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[1], entry.substr(0, entry.find("Your lost items")));
     EXPECT_EQ(lineCount(r[1]), 4);
 }
@@ -288,7 +274,7 @@ TEST(Treasury, TheDescriptionListsTheLostItemsOnlyWhileAnyAreLeft) {
 TEST(Treasury, TakeStuffAfterTheHealingPotionStillTellsOfAllFour) {
     World w(kSorcery);
     Session s = w.play(kTreasury, "take healing potion\ntake stuff\ntake stuff\nlook ground\n");
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "You retrieve the healing potion.\n");
     EXPECT_EQ(r[1], kAllBack);
     EXPECT_EQ(r[2], kNothingElse);
@@ -303,7 +289,7 @@ TEST(Treasury, TakeStuffLeavesThePlayersOwnDroppedThings) {
     World w(kSorcery);
     w.player.addItem("stone", 1);
     Session s = w.play(kTreasury, "drop stone\nlook floor\nget stuff\nlook ground\ntake stone\n");
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1], lines({"You look on the ground and see:", "tinderbox (1)", "staff (1)",
                            "healing potion (1)", "essence potion (1)", "stone (1)"}));
@@ -319,7 +305,7 @@ TEST(Treasury, PotionsAreTakenByTheirFullName) {
     Session s = w.play(kTreasury,
                        "take potion\ntake red potion\ntake essence potion\nget essence potion\n"
                        "take healing\n");
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "Which type of potion are you trying to take?\n");
     EXPECT_EQ(r[1], "What type of potion are you trying to take?\n");
     EXPECT_EQ(r[2], "You retrieve the essence potion.\n");
@@ -331,7 +317,7 @@ TEST(Treasury, PotionsAreTakenByTheirFullName) {
 TEST(Treasury, OtherThingsAreTakenSilentlyByTheirExactName) {
     World w(kSorcery);
     Session s = w.play(kTreasury, "take staff\ntake staff\nget tinderbox\ntake gold\ntake\n");
-    std::vector<std::string> r = replies(s.output);
+    std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1], "What are you trying to get?\n");
     EXPECT_EQ(r[2], "");
@@ -357,22 +343,23 @@ TEST(Treasury, Answers) {
     for (const Case& c : cases) {
         World w(kSorcery);
         Session s = w.play(kTreasury, c.command + "\n");
-        EXPECT_EQ(replies(s.output)[0], c.reply) << c.command;
+        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << c.command;
     }
 }
 
 TEST(Treasury, CastingHerePaysTheCostAndNothingMore) {
     World w(kSorcery);
     Session s = w.play(kTreasury, "cast sense\n");
-    EXPECT_EQ(replies(s.output)[0], "");
+    EXPECT_EQ(commandReplies(s.output)[0], "");
     EXPECT_EQ(w.player.essence(), 50 - 3);
 }
 
 TEST(Treasury, SouthLeavesForTheNorthHallway) {
     World w(kSorcery);
     Session s = w.play(kTreasury, "south\n", kNoBattle);
-    EXPECT_EQ(replies(s.output)[0].find("You leave the treasury.\n1st floor - north hallway\n"),
-              0u);
+    EXPECT_EQ(
+        commandReplies(s.output)[0].find("You leave the treasury.\n1st floor - north hallway\n"),
+        0u);
     EXPECT_EQ(w.roomNumber, kNorthHallway);
     EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kTreasury);
 }
