@@ -1,0 +1,131 @@
+// Input no player means to type: odd bytes, huge lines and words, CR LF line endings,
+// numbers too large for an int, and the end of input at every kind of read. None of it
+// may crash, hang or corrupt the game.
+#include <gtest/gtest.h>
+
+#include "session.h"
+
+namespace ts::test {
+namespace {
+
+const std::string kHuge = "99999999999999999999999";
+const std::string kWayOutForSorcery = "cast unlock\nopen door\nnorth\n";
+
+TEST(HostileInput, OddBytesInCommandsAndMenuAnswers) {
+    std::string odd("\0\x01\x7f\x80\xfe\xff", 6);
+    Session s = play(odd + "\n1\n" + odd + "\n1\n" + odd + "\nt\xc3\xa4ke " + odd + "\n" +
+                     kWayOutForSorcery);
+    EXPECT_TRUE(inOrder(
+        s.output, {"That was not a proper choice. Choose again. > ", "Now choose your destiny > ",
+                   "That was not a proper choice. Choose again. > ", "Dungeon cell",
+                   "It's difficult to do much in the dark.\n",
+                   "It's difficult to do much in the dark.\n", "You exit the dungeon cell."}));
+    EXPECT_EQ(s.status, 0);
+}
+
+TEST(HostileInput, AMegabyteLineAndA200CharacterWordLeaveLaterLinesIntact) {
+    Session s = play("1\n1\n" + std::string(1 << 20, 'x') + "\n" + "look " + std::string(200, 'y') +
+                     "\nstats\n");
+    EXPECT_TRUE(inOrder(s.output, {"Dungeon cell", "\n> It's difficult to do much in the dark.\n",
+                                   "\n> ", "It's difficult to see much of anything in the dark.",
+                                   "\n> --------------------------------\n| Thessalnie's"}));
+    EXPECT_EQ(s.status, 0);
+}
+
+TEST(HostileInput, CrLfLineEndingsPlayLikeLf) {
+    const std::string session = "2\n4\n1\n1\n" + kWayOutForSorcery + "look\nquit\n";
+    std::string crlf;
+    for (char c : session) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    Session lf = play(session);
+    Session dos = play(crlf);
+    EXPECT_EQ(dos.output, lf.output);
+    EXPECT_EQ(dos.status, lf.status);
+}
+
+// Each menu and puzzle prompt, answered first with a number too large for an int.
+TEST(HostileInput, NumbersOutsideAnIntAtEveryMenu) {
+    std::string input;
+    // title: tutorial; main: general play; general: interacting; interacting: moving;
+    // main: spells; spells: back; main: play; circle: sorcery.
+    for (const char* answer : {"2", "2", "2", "3", "3", "5", "4", "1"}) {
+        input += kHuge + "\n" + answer + "\n";
+    }
+    Session s = play(input + "quit\n");
+    EXPECT_EQ(countOf(s.output, "That was not a proper choice. Choose again. > "), 8);
+    EXPECT_TRUE(
+        inOrder(s.output, {"Thoughtsmith Tutorial", "GENERAL GAME PLAY", "INTERACTING", "MOVING",
+                           "Thoughtsmith Tutorial", "SPELLS", "Thoughtsmith Tutorial",
+                           "Now choose your destiny > ", "Dungeon cell"}));
+    EXPECT_EQ(s.status, 0);
+}
+
+TEST(HostileInput, NumbersOutsideAnIntAtThePuzzleLocks) {
+    World w(1);
+    Session grid = w.play(4, "open door\n" + kHuge + "\nlook\n", {2, 1, 1});
+    EXPECT_TRUE(inOrder(grid.output,
+                        {"What is the missing number > ",
+                         "The door doesn't open.  Your guess must have been wrong.\n", "\n> "}));
+    World v(1);
+    Session sequence = v.play(14, "open door\n-" + kHuge + "\n", {2, 1, 1});
+    EXPECT_TRUE(inOrder(sequence.output, {"The door remains very closed and very locked.\n"}));
+}
+
+TEST(HostileInput, NumbersOutsideAnIntAtTheBattleMenu) {
+    World w(1);
+    w.room(1).exitOp(1, "openDoor");
+    Session s = w.play(1, "up\n" + kHuge + "\n1\n", {1, 5, 13, 0, 5});
+    EXPECT_TRUE(
+        inOrder(s.output, {"2. Cast a spell\n> ", "That was not a proper choice. Choose again. > ",
+                           "cries out and dies"}));
+    EXPECT_EQ(w.roomNumber, 2);
+}
+
+struct EndCase {
+    const char* name;
+    int circle;
+    int room;
+    std::string input;
+    std::vector<int> draws;
+    std::string lastOutput;  // what the run printed last: the read that met the end
+};
+
+class EndOfInput : public ::testing::TestWithParam<EndCase> {};
+
+// At every kind of read the end of input ends the run at once with status 0, and nothing
+// is printed after the prompt that was waiting.
+TEST_P(EndOfInput, EndsTheRunQuietly) {
+    const EndCase& c = GetParam();
+    World w(c.circle);
+    w.room(1).exitOp(1, "openDoor");
+    Session s = w.play(c.room, c.input, c.draws);
+    EXPECT_EQ(s.status, 0);
+    EXPECT_TRUE(s.output.ends_with(c.lastOutput)) << s.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, EndOfInput,
+    ::testing::Values(
+        EndCase{"CommandLine", 1, 0, "", {}, "\n> "},
+        EndCase{
+            "EnterWaitInTheTutorial", 1, 0, "tutorial\n1\n", {}, "Press ENTER to continue...\n"},
+        EndCase{"TutorialMenu", 1, 0, "tutorial\n", {}, "---------------------\n> "},
+        EndCase{"EnterWaitOfAnEnding",
+                1,
+                0,
+                "cast illuminate\nkill self\n",
+                {},
+                "Press ENTER to exit.\n"},
+        EndCase{"GridAnswer", 1, 4, "open door\n\n\n", {2, 1, 1}, "What is the missing number > "},
+        EndCase{"SequenceAnswer", 1, 14, "open door\n", {2, 1, 1}, "____\n> "},
+        EndCase{"QuestionDoorLetter", 1, 5, "open door\n", {2, 1}, "d. COBOL\n> "},
+        EndCase{"DoubleDoorsName", 1, 9, "open doors\n", {2, 1}, "Great Being?'\n> "},
+        EndCase{"BattleMenu", 1, 1, "up\n", {1, 5}, "2. Cast a spell\n> "},
+        EndCase{"BattleSpellPrompt", 1, 1, "up\n2\n", {1, 5}, "Cast which spell > "},
+        EndCase{"VictoryWait", 1, 19, "", {}, "Press ENTER to exit.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ts::test
