@@ -103,9 +103,4 @@ void runRoom(Player& player, RoomArray& rooms, int& roomNumber, const RoomStyle&
     while (!t.leaving()) answerCommand(t, style, verbs);
 }
 
-void placeholderRoom(Player&, RoomArray&, int& roomNumber) {
-    say({"", "This part of the temple has not been built yet."});
-    roomNumber = kGameOver;
-}
-
 }  // namespace ts

@@ -75,7 +75,4 @@ using RoomEntry = void (*)(Turn& t);
 void runRoom(Player& player, RoomArray& rooms, int& roomNumber, const RoomStyle& style,
              RoomEntry entry, RoomVerbs verbs);
 
-// Stands in for a room that is not built: it tells so and ends the game loop.
-void placeholderRoom(Player& player, RoomArray& rooms, int& roomNumber);
-
 }  // namespace ts

@@ -5,9 +5,9 @@
 #include "shell/console.h"
 
 #ifdef THOUGHTSMITH_HAVE_LIBEDIT
-#include <editline/readline.h>
+#include <histedit.h>
 
-#include <cstdlib>
+#include <cstdio>
 #endif
 
 namespace ts {
@@ -16,25 +16,56 @@ namespace ts {
 
 namespace {
 
+// The prompt libedit shows is the unfinished line the game has just written.
+std::string currentPrompt;
+
+char* showPrompt(EditLine*) {
+    return currentPrompt.data();
+}
+
+// libedit's own interface, not its readline emulation: that one reads ~/.editrc, and the
+// game reads no files. History lives only in memory, for this session.
 class LineEditorInput : public std::streambuf {
   public:
     Console* console = nullptr;
 
+    LineEditorInput()
+        : editor_(el_init("thoughtsmith", stdin, stdout, stderr)), history_(history_init()) {
+        HistEvent event;
+        history(history_, &event, H_SETSIZE, 500);
+        el_set(editor_, EL_EDITOR, "emacs");
+        el_set(editor_, EL_PROMPT, showPrompt);
+        el_set(editor_, EL_HIST, history, history_);
+        el_set(editor_, EL_SIGNAL, 1);
+    }
+    ~LineEditorInput() override {
+        el_end(editor_);
+        history_end(history_);
+    }
+    LineEditorInput(const LineEditorInput&) = delete;
+    LineEditorInput& operator=(const LineEditorInput&) = delete;
+
   protected:
     int_type underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        std::string prompt = console != nullptr ? console->takePrompt() : std::string();
-        char* line = readline(prompt.c_str());
-        if (line == nullptr) return traits_type::eof();  // Ctrl-D
-        line_ = line;
-        std::free(line);
-        if (!line_.empty()) add_history(line_.c_str());
-        line_.push_back('\n');
+        currentPrompt = console != nullptr ? console->takePrompt() : std::string();
+        int count = 0;
+        const char* line = el_gets(editor_, &count);
+        currentPrompt.clear();
+        if (line == nullptr || count <= 0) return traits_type::eof();  // Ctrl-D
+        line_.assign(line, static_cast<std::size_t>(count));
+        if (line_.back() != '\n') line_.push_back('\n');
+        if (line_.size() > 1) {
+            HistEvent event;
+            history(history_, &event, H_ENTER, line_.c_str());
+        }
         setg(line_.data(), line_.data(), line_.data() + line_.size());
         return traits_type::to_int_type(*gptr());
     }
 
   private:
+    EditLine* editor_;
+    History* history_;
     std::string line_;
 };
 
