@@ -246,6 +246,15 @@ TEST(Library, EntryDescribesWithoutAnEncounterRoll) {
     EXPECT_EQ(r[1], r[0]);
 }
 
+TEST(Library, LookingAtTheBookReadsItToo) {
+    World w(2);
+    Session s = w.play(kLibrary, "look at the book\n");
+    std::vector<std::string> r = replies(s.output);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(lineCount(r[1]), 17) << r[1];
+    EXPECT_TRUE(historyBookRead(w.rooms));
+}
+
 TEST(Library, TheBookSetsTheFlagAndCanBeReadAgain) {
     World w(3);
     Session s = w.play(kLibrary, "look at the pedestal\nread the book\nlook book\n");
@@ -410,6 +419,42 @@ TEST(Library, SummarisedRepliesKeepTheirLineCounts) {
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 3u);
         EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+    }
+}
+
+// Both rooms take dropped things and never give them back.
+TEST(NorthHallwayAndLibrary, DroppedItemsStayInTheRoom) {
+    struct Case {
+        int room;
+        std::vector<int> draws;
+        std::string takeReply;
+    };
+    const std::vector<Case> cases = {
+        {kNorthHallway, kNoBattle, ""},
+        {kLibrary, {}, "What are you trying to take?\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        {
+            World w(1);
+            w.player.addItem("stone", 2);
+            Session s = w.play(c.room, "drop the stone\ndrop elixer\ntake stone\n", c.draws);
+            std::vector<std::string> r = replies(s.output);
+            ASSERT_EQ(r.size(), 5u) << s.output;
+            EXPECT_EQ(r[1], "");
+            EXPECT_EQ(r[2], "");  // carrying something else: nothing said, nothing moved
+            EXPECT_EQ(r[3], c.takeReply);
+            EXPECT_EQ(w.player.inventory().total(), 1);
+            EXPECT_EQ(w.room(c.room).hasItem("stone"), 1);
+            EXPECT_EQ(w.room(c.room).hasItem("elixer"), 0);
+        }
+        {
+            World w(1);
+            Session s = w.play(c.room, "drop stone\n", c.draws);
+            std::vector<std::string> r = replies(s.output);
+            ASSERT_EQ(r.size(), 3u) << s.output;
+            EXPECT_EQ(r[1], "You have nothing to drop.\n");
+        }
     }
 }
 

@@ -518,6 +518,33 @@ TEST(EastHallway, NorthAndSouthLeave) {
     }
 }
 
+// Both hallways take dropped things; neither has a verb that gives them back.
+TEST(SecondFloorHallways, DroppedItemsStayInTheRoom) {
+    for (int room : {kWestHallway, kEastHallway}) {
+        SCOPED_TRACE(room);
+        {
+            World w(1);
+            w.player.addItem("stone", 2);
+            Session s = w.play(room, "drop the stone\ndrop elixer\ntake stone\n", kNoBattle);
+            std::vector<std::string> r = replies(s.output);
+            ASSERT_EQ(r.size(), 5u) << s.output;
+            EXPECT_EQ(r[1], "");
+            EXPECT_EQ(r[2], "");  // carrying something else: nothing said, nothing moved
+            EXPECT_EQ(r[3], "");
+            EXPECT_EQ(w.player.inventory().total(), 1);
+            EXPECT_EQ(w.room(room).hasItem("stone"), 1);
+            EXPECT_EQ(w.room(room).hasItem("elixer"), 0);
+        }
+        {
+            World w(1);
+            Session s = w.play(room, "drop stone\n", kNoBattle);
+            std::vector<std::string> r = replies(s.output);
+            ASSERT_EQ(r.size(), 3u) << s.output;
+            EXPECT_EQ(r[1], "You have nothing to drop.\n");
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Hallway entries
 
