@@ -195,6 +195,12 @@ TEST(FirstFloor, PrayerRoomAnswers) {
         {13, "light torch", ""},
         {12, "look candelabras", "Two lit candelabras stand on each side of the altar.\n"},
         {12, "stand", "You are already standing!\n"},
+        {13, "stand", "You are already standing!\n"},
+        {12, "pray",
+         lines({"You shudder to think of paying any homage to such a vile",
+                "Immortal such as Vorhaddin."})},
+        {13, "e", "You can't go in that direction.\n"},
+        {12, "s", "You can't go in that direction.\n"},
         {13, "north", "You can't go in that direction.\n"},
         {12, "west", "You can't go in that direction.\n"},
         {12, "cast sense", "You sense a great deal of Evil coming from this room.\n"},
@@ -214,6 +220,32 @@ TEST(FirstFloor, PrayerRoomAnswers) {
         Session s = w.play(c.room, c.command + "\n");
         EXPECT_EQ(commandReplies(s.output)[0], c.reply) << "room " << c.room << ": " << c.command;
     }
+}
+
+// The longer looks and jokes of the prayer rooms, by their number of lines.
+TEST(FirstFloor, PrayerRoomPassagesKeepTheirLength) {
+    struct Case {
+        int room;
+        std::string command;
+        int lines;
+    };
+    const Case cases[] = {
+        {12, "look cloth", 3},    {13, "look cloth", 3},    {12, "look symbol", 4},
+        {13, "look symbols", 4},  {12, "take altar", 3},    {13, "get altar", 3},
+        {12, "move tapestry", 4}, {13, "move tapestry", 5},
+    };
+    for (const Case& c : cases) {
+        World w(kSorcery);
+        std::vector<std::string> r = commandReplies(w.play(c.room, c.command + "\n").output);
+        EXPECT_EQ(lineCount(r[0]), c.lines) << "room " << c.room << ": " << c.command;
+    }
+    // The two rooms' cloths, symbols and tapestries are their own.
+    World dark(kSorcery);
+    World light(kSorcery);
+    const std::string commands = "look cloth\nlook symbols\nmove tapestry\n";
+    std::vector<std::string> d = commandReplies(dark.play(12, commands).output);
+    std::vector<std::string> l = commandReplies(light.play(13, commands).output);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(d[i], l[i]) << i;
 }
 
 TEST(FirstFloor, LookingAtAPrayerRoomAgainRepeatsOnlyTheDescription) {
@@ -298,8 +330,7 @@ TEST(FirstFloor, LookingAtAHallwayAgainMakesNoEncounterRoll) {
     }
 }
 
-// South leads to the south hallway, which is not tested here: its own entry draws would
-// belong to that room's tests.
+// North and south leave without a word: the next hallway's title follows at once.
 TEST(FirstFloor, HallwayMoves) {
     struct Case {
         int room;
@@ -311,6 +342,8 @@ TEST(FirstFloor, HallwayMoves) {
     const Case cases[] = {
         {10, "north", 14, "1st floor - north hallway\n"},
         {11, "n", 14, "1st floor - north hallway\n"},
+        {10, "s", 9, "1st floor - south hallway\n"},
+        {11, "south", 9, "1st floor - south hallway\n"},
         {10, "w", 12, alcove + kChill},
         {10, "go door", 12, alcove + kChill},
         {10, "go doorway", 12, alcove + kChill},
@@ -319,8 +352,8 @@ TEST(FirstFloor, HallwayMoves) {
     };
     for (const Case& c : cases) {
         World w(kSorcery);
-        // The north hallway makes its own encounter roll.
-        std::vector<int> draws = c.to == 14 ? std::vector<int>{2, 1, 2, 1} : kNoBattle;
+        // The north and south hallways make their own encounter rolls.
+        std::vector<int> draws = c.to == 14 || c.to == 9 ? std::vector<int>{2, 1, 2, 1} : kNoBattle;
         Session s = w.play(c.room, c.command + "\n", draws);
         EXPECT_EQ(w.room(c.to).cameFrom(), c.room) << c.command;
         EXPECT_EQ(commandReplies(s.output)[0].substr(0, c.text.size()), c.text)

@@ -193,6 +193,10 @@ TEST(NorthHallway, Answers) {
         {"look hall", lines({"It is a fairly ordinary and dull, stone corridor running",
                              "in an east to west direction."})},
         {"look at the wall", "You see a sign on the wall above the door.\n"},
+        {"look corridor", lines({"It is a fairly ordinary and dull, stone corridor running",
+                                 "in an east to west direction."})},
+        {"look doors", lines({"It is a simple door, except it has no visible means of",
+                              "opening it.  There is a sign above the door."})},
         {"cast unlock",
          lines({"Your spell isn't strong enough to break the door's", "puzzle lock."})},
         {"cast sense", ward},
@@ -259,7 +263,7 @@ std::vector<std::string> inventoryOf(const Player& p) {
 
 TEST(Treasury, TheDescriptionListsTheLostItemsOnlyWhileAnyAreLeft) {
     World w(kSorcery);
-    Session s = w.play(kTreasury, "take stuff\nlook treasury\n");
+    Session s = w.play(kTreasury, "look\nlook room\ntake stuff\nlook treasury\n");
     const std::string entry = entryText(s.output);
     EXPECT_EQ(entry.find("Treasury\n\n"), 0u);
     EXPECT_EQ(lineCount(entry), 9);
@@ -267,8 +271,10 @@ TEST(Treasury, TheDescriptionListsTheLostItemsOnlyWhileAnyAreLeft) {
         inOrder(entry, {lines({"Your lost items are stored here.  You see:", "tinderbox (1)",
                                "staff (1)", "healing potion (1)", "essence potion (1)"})}));
     std::vector<std::string> r = commandReplies(s.output);
-    EXPECT_EQ(r[1], entry.substr(0, entry.find("Your lost items")));
-    EXPECT_EQ(lineCount(r[1]), 4);
+    EXPECT_EQ(r[0], entry);
+    EXPECT_EQ(r[1], entry);
+    EXPECT_EQ(r[3], entry.substr(0, entry.find("Your lost items")));
+    EXPECT_EQ(lineCount(r[3]), 4);
 }
 
 TEST(Treasury, TakeStuffAfterTheHealingPotionStillTellsOfAllFour) {
