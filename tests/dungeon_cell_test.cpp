@@ -240,6 +240,26 @@ TEST(DungeonCell, PassageIsFoundOnlyOnceItIsKnownAndStaysOpen) {
     EXPECT_EQ(w.room(kCell).exitQuery(kPassage, "isClosed"), 0);
 }
 
+// History works in the dark, but the wall gives nothing up until the cell is lit; then
+// looking at it is enough to uncover the passage.
+TEST(DungeonCell, KnownPassageIsUncoveredOnlyInTheLight) {
+    World w(3);
+    std::vector<Exchange> script = {
+        {"cast history", any(5)},
+        {"search wall", kDark},
+        {"look wall", kSeeDark},
+        {"south", kNoPassage},
+        {"cast illuminate", text({"Ah, much better!  Now you can see what you are doing."})},
+        {"look wall", kLookFindsPassage},
+        {"south", text({"Getting down on your hands and knees, you crawl ",
+                        "your way out of the dungeon cell. "})},
+    };
+    Session s = visit(w, kCell, inputOf(script));
+    EXPECT_TRUE(followsScript(s.output, darkCell(), script));
+    EXPECT_EQ(w.roomNumber, 7);
+    EXPECT_EQ(w.room(kCell).exitQuery(kPassage, "isClosed"), 0);
+}
+
 TEST(DungeonCell, BloodStoneSpellsNeedTheirStones) {
     World w(4);
     std::vector<Exchange> script = {
