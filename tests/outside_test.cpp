@@ -256,6 +256,13 @@ TEST(Coast, TheVictoryWaitsForEnterAndEndsWithStatusZero) {
                                "Thoughtsmith.  Hope you enjoyed playing the game.", "", "",
                                "Press ENTER to exit."}));
     EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(w.roomNumber, 999);  // the game loop ends; no command is read here
+
+    // Without ENTER the game is still waiting at the coast when the input runs out.
+    World waiting(kSorcery);
+    Session t = waiting.play(19, "");
+    EXPECT_TRUE(t.output.ends_with("\n\n\nPress ENTER to exit.\n")) << t.output;
+    EXPECT_EQ(waiting.roomNumber, 19);
 }
 
 }  // namespace
