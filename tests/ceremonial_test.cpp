@@ -205,6 +205,20 @@ TEST(CeremonialOfferings, AnOfferingOnTheAltarIsNotTakenBack) {
     EXPECT_EQ(w.player.hasItem("amulet"), 0);
 }
 
+// Dropping is not offering: an amulet dropped by the dark altar lies in its bowl, yet the
+// offering is not made and the amulet cannot be taken back.
+TEST(CeremonialOfferings, ADroppedAmuletLiesInTheBowlButIsNoOffering) {
+    World w(kSorcery);
+    w.player.addItem("amulet", 1);
+    Session s = w.play(17, "drop amulet\nlook altar\ntake amulet\nput amulet on altar\n");
+    EXPECT_TRUE(inOrder(s.output, {"Your gift of an amulet is\nresting in the offering bowl.\n",
+                                   "> You don't need to take the amulet back.\n",
+                                   "> You don't have an amulet to use.\n"}));
+    EXPECT_EQ(w.room(16).flag(0), 0);
+    EXPECT_EQ(w.room(17).hasItem("amulet"), 1);
+    EXPECT_EQ(w.player.hasItem("amulet"), 0);
+}
+
 TEST(CeremonialOfferings, UsingTheTinderboxWithoutACandleOnTheAltar) {
     World w(kSorcery);
     w.player.addItem("tinderbox", 1);
@@ -299,6 +313,19 @@ TEST(CeremonialCentre, UpBeforeTheColumnStaysAndAfterItRises) {
     }
 }
 
+TEST(CeremonialCentre, TheFloorAndTheColumnOnceItStands) {
+    World w(kSorcery);
+    raiseColumn(w);
+    w.room(16).addItem("Thoughtsmith ashes", 1);
+    Session s = w.play(16, "look floor\nsearch column\n");
+    EXPECT_TRUE(
+        inOrder(s.output, {kAshesLie,
+                           "\n> You see an odd, circular symbol dividing the dark and light\n"
+                           "sides of the room.\n",
+                           "\n> There is a tall column of light extending from the insignia\n"
+                           "on the floor which reaches up to the ceiling.\n\n> "}));
+}
+
 TEST(CeremonialCentre, TheInsigniaIsNamedOnceTheHistoryIsRead) {
     World w(kSorcery);
     Session before = w.play(16, "look insignia\n");
@@ -334,10 +361,13 @@ TEST(CeremonialCentre, SpellsAnswerAfterASuccessfulCast) {
         {kSorcery, 20, "cast translate", "You now have the ability to translate similar"},
         {kThoughtcraft, 17, "cast mental key", "While practicing was fun, your spell has no"},
         {kSorcery, 17, "cast fire spear", "You don't know that spell.\n\n> "},
+        {kSorcery, 16, "cast psychic block", "You prepare yourself from psychic attacks.\n\n> "},
+        {kSorcery, 20, "cast psychic block", "You prepare yourself from psychic attacks.\n\n> "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " in room " + std::to_string(c.room));
         World w(c.circle);
+        w.player.learnSpell("Psychic Block", 4);
         Session s = w.play(c.room, std::string(c.command) + "\n");
         EXPECT_TRUE(inOrder(s.output, {"> ", c.reply}));
     }

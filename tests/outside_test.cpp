@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "session.h"
 
@@ -10,6 +11,7 @@ namespace ts::test {
 namespace {
 
 constexpr int kSorcery = 1;
+constexpr int kThoughtcraft = 3;
 constexpr int kSpirit = 4;
 
 constexpr std::string_view kBeamShown =
@@ -84,6 +86,46 @@ TEST(FrontOfTemple, HasNoTitleLineAndLeadsUpAndDown) {
     Session t = w.play(22, "north\n");
     EXPECT_TRUE(inOrder(t.output, {"You enter the temple.\n", "Temple with statues\n"}));
     EXPECT_EQ(w.room(21).cameFrom(), 22);
+}
+
+TEST(FrontOfTemple, LooksAndSpells) {
+    struct Case {
+        int circle;
+        std::string_view command;
+        std::string_view start;  // how the reply begins (all of it for the short ones)
+        int lines;
+    };
+    const Case cases[] = {
+        {kSorcery, "look temple", "From the outside, the temple looks", 4},
+        {kSorcery, "look trail", "A winding, narrow path runs down the hill", 3},
+        {kSorcery, "look plants", "The plants growing on the old temple aren't very interesting.\n",
+         1},
+        {kSorcery, "look town",
+         "You can't make out much from this perspective.  It would be\n"
+         "best to just go down to the village ruins to inspect them.\n",
+         2},
+        {kSorcery, "look", "\nYou are standing in front of a temple.  A winding path leads\n", 3},
+        {kSorcery, "look tree", "", 0},
+        {kSorcery, "climb temple", "", 0},
+        {kSorcery, "cast sense",
+         "While you sense nothing strange about the forest, the temple\n"
+         "is faintly radiating in an old type of magic.\n",
+         2},
+        {kThoughtcraft, "cast history", "Many ages ago, a group of cowled figures", 3},
+        {kSorcery, "cast illuminate",
+         "While you get in some good practice, your spell isn't useful\nhere.\n", 2},
+        {kSorcery, "cast history", "You don't know that spell.\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        World w(c.circle);
+        Session s = w.play(22, std::string(c.command) + "\n");
+        const std::vector<std::string> parts = replies(s.output);
+        ASSERT_EQ(parts.size(), 3u) << s.output;
+        EXPECT_TRUE(parts[1].starts_with(c.start)) << parts[1];
+        EXPECT_EQ(lineCount(parts[1]), c.lines) << parts[1];
+        EXPECT_EQ(w.roomNumber, 22);
+    }
 }
 
 TEST(Ruins, WalkingNorthwestTakesOneOrTwoWords) {
@@ -256,6 +298,13 @@ TEST(Coast, TheVictoryWaitsForEnterAndEndsWithStatusZero) {
                                "Thoughtsmith.  Hope you enjoyed playing the game.", "", "",
                                "Press ENTER to exit."}));
     EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(w.roomNumber, 999);  // the game loop ends; no command is read here
+
+    // Without ENTER the game is still waiting at the coast when the input runs out.
+    World waiting(kSorcery);
+    Session t = waiting.play(19, "");
+    EXPECT_TRUE(t.output.ends_with("\n\n\nPress ENTER to exit.\n")) << t.output;
+    EXPECT_EQ(waiting.roomNumber, 19);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
-#include "shell/ending.h"
 
 namespace ts {
 
@@ -320,8 +319,8 @@ void southOfRuins(Player& player, RoomArray& rooms, int& roomNumber) {
         [](Turn&) { describeSouthOfRuins(); }, southOfRuinsVerbs);
 }
 
-// The coast: the victory. No command is read here; after ENTER the run ends.
-void coast(Player&, RoomArray&, int&) {
+// The coast: the victory. No command is read here; after ENTER the game loop ends.
+void coast(Player&, RoomArray&, int& roomNumber) {
     say({"", "You have reached the edge of the small island.  A small, sandy",
          "coast lies against the river, between the trees and the cold,", "biting waters.", "",
          "You untie your boat from a tree lying on the beach, get in and",
@@ -330,7 +329,7 @@ void coast(Player&, RoomArray&, int&) {
          "CONGRATULATIONS!  You have beaten the demo version of",
          "Thoughtsmith.  Hope you enjoyed playing the game.", "", "", "Press ENTER to exit."});
     readChar();
-    endNow(0);
+    roomNumber = kGameOver;
 }
 
 }  // namespace ts
