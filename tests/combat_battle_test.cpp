@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle_actions.h"
 #include "combat/combat.h"
+#include "combat/monster.h"
 #include "combat_harness.h"
 #include "shell/parse.h"
 
@@ -244,6 +246,108 @@ TEST(Battle, ThoughtsmithMindNumbChainSurgeAndHalvedBlasts) {
     EXPECT_FALSE(f.ended);
 }
 
+TEST(MonsterTurn, ActionRollChoosesTheMoveAndItsRange) {
+    // Each turn draws the damage roll, the hit roll (14 always misses) and the action
+    // roll; the move then draws its own number, planned at the top of its range.
+    enum Move { kSwing, kBlast, kSurge, kNumb };
+    struct Case {
+        int type, action;
+        Move move;
+        Draw range;  // the move's own draw (unused for a swing)
+    };
+    const std::vector<Case> cases = {
+        {kThoughtsmith, 1, kSwing, {}},
+        {kThoughtsmith, 2, kSwing, {}},
+        {kThoughtsmith, 3, kBlast, {5, 10}},
+        {kThoughtsmith, 5, kBlast, {5, 10}},
+        {kThoughtsmith, 6, kSurge, {3, 15}},
+        {kThoughtsmith, 7, kSurge, {3, 15}},
+        {kThoughtsmith, 8, kNumb, {1, 3}},
+        {kCleric, 1, kSwing, {}},
+        {kCleric, 3, kSwing, {}},
+        {kCleric, 4, kBlast, {3, 7}},
+        {kCleric, 6, kBlast, {3, 7}},
+        {kCleric, 7, kSurge, {2, 9}},
+        {kDisciple, 1, kSwing, {}},
+        {kDisciple, 3, kSwing, {}},
+        {kDisciple, 4, kBlast, {2, 6}},
+        {kDisciple, 6, kBlast, {2, 6}},
+        {kAcolyte, 1, kSwing, {}},
+        {kAcolyte, 3, kSwing, {}},
+        {kAcolyte, 4, kBlast, {1, 5}},
+    };
+    const std::vector<int> actions = {8, 7, 6, 4};
+    const std::vector<std::string> weapons = {"his dagger", "a cudgel", "a staff", "his dagger"};
+    for (const Case& c : cases) {
+        Wytch wytch(kSorcery);
+        Monster monster = makeMonster(c.type);
+        const std::string& name = monster.name();
+        const int n = actions[static_cast<std::size_t>(c.type)];
+        const std::string miss =
+            lines({"", "The " + name + " swings " + weapons[static_cast<std::size_t>(c.type)] +
+                           " at you and misses."});
+        std::vector<int> draws = {0, 14, c.action};
+        std::vector<Draw> asked = {{0, 14}, {0, 14}, {1, n}};
+        if (c.move != kSwing) {
+            draws.push_back(c.range.hi);
+            asked.push_back(c.range);
+        }
+        std::string text;
+        int life = 35, essence = monster.essence();
+        const std::string hurt = std::to_string(c.range.hi);
+        switch (c.move) {
+            case kSwing:
+                text = miss;
+                break;
+            case kBlast:
+                text = lines({"",
+                              "The " + name + (c.type == kAcolyte ? " shoots" : " spears") +
+                                  " a Psychic Blast towards you.",
+                              "", "You are struck for " + hurt + " points of damage."});
+                life -= c.range.hi;
+                essence -= 6;
+                break;
+            case kSurge:
+                text = lines({"", "The " + name + " casts a Surge spell at you, injuring you ",
+                              "for " + hurt + " points of damage."});
+                life -= c.range.hi;
+                essence -= 7;
+                break;
+            case kNumb:
+                // Three more turns, each a miss.
+                for (int i = 0; i < 3; ++i) {
+                    draws.insert(draws.end(), {0, 14, 1});
+                    asked.insert(asked.end(), {{0, 14}, {0, 14}, {1, n}});
+                }
+                text = lines({"The Thoughtsmith casts Mind Numb on you, and ",
+                              "your mind goes foggy, making it difficult to concentrate. "}) +
+                       miss + miss + miss;
+                essence -= 8;
+                break;
+        }
+        Fight f = fight("", draws, [&] {
+            switch (c.type) {
+                case kThoughtsmith:
+                    thoughtsmithTurn(monster, wytch.player);
+                    break;
+                case kCleric:
+                    clericTurn(monster, wytch.player);
+                    break;
+                case kDisciple:
+                    discipleTurn(monster, wytch.player);
+                    break;
+                default:
+                    acolyteTurn(monster, wytch.player);
+                    break;
+            }
+        });
+        EXPECT_EQ(f.output, text) << name << ", action " << c.action;
+        EXPECT_EQ(f.asked, asked) << name << ", action " << c.action;
+        EXPECT_EQ(wytch.player.life(), life) << name << ", action " << c.action;
+        EXPECT_EQ(monster.essence(), essence) << name << ", action " << c.action;
+    }
+}
+
 TEST(Battle, ThoughtcraftOpeningBlockAgainstAllButTheAcolyte) {
     struct Case {
         int type;
@@ -262,6 +366,33 @@ TEST(Battle, ThoughtcraftOpeningBlockAgainstAllButTheAcolyte) {
                                 statusBox(35, 50, c.name, c.life, c.essence - 4))
             << c.name;
         EXPECT_TRUE(f.ended);
+    }
+}
+
+TEST(Battle, OpeningBlastOfEachTypeDrawsFromItsOwnRange) {
+    struct Case {
+        int type;
+        std::string name;
+        Draw range;
+        int monsterLife, monsterEssence;
+    };
+    for (const Case& c : std::vector<Case>{{kThoughtsmith, "Thoughtsmith", {5, 10}, 30, 100},
+                                           {kCleric, "Oruvane Cleric", {3, 7}, 25, 60},
+                                           {kDisciple, "Oruvane Disciple", {2, 6}, 35, 45},
+                                           {kAcolyte, "Oruvane Acolyte", {1, 5}, 15, 30}}) {
+        Wytch wytch(kSorcery);
+        // A miss, then the opening blast; input ends at the second menu.
+        Fight f = fight("1\n", {0, 14, c.range.hi}, [&] { runBattle(wytch.player, c.type); });
+        const std::vector<Draw> asked = {{0, 14}, {0, 14}, c.range};
+        EXPECT_EQ(f.asked, asked) << c.name;
+        EXPECT_EQ(
+            f.output,
+            statusBox(35, 50, c.name, c.monsterLife, c.monsterEssence) +
+                lines({"You swing and miss your opponent.", "",
+                       "The " + c.name + " spears a Psychic Blast towards you.", "",
+                       "You are struck for " + std::to_string(c.range.hi) + " points of damage."}) +
+                statusBox(35 - c.range.hi, 50, c.name, c.monsterLife, c.monsterEssence - 6))
+            << c.name;
     }
 }
 
@@ -287,21 +418,24 @@ TEST(Battle, EveryBattleSpell) {
         int cost;
         std::string input;
         std::vector<int> draws;
+        std::vector<Draw> ranges;  // where the draws came from
         std::string reply;
         int monsterLife, life;
     };
     const std::vector<Case> cases = {
-        {"Aura", 2, "aura", {}, "You cast the Aura spell.\n", 35, 35},
+        {"Aura", 2, "aura", {}, {}, "You cast the Aura spell.\n", 35, 35},
         {"Acid Burn",
          5,
          "cast acid burn",
          {7},
+         {{3, 7}},
          lines({"Your spell burns your enemy for 7 points", "of damage."}),
          28,
          35},
         {"Fire Spear",
          7,
          "Cast Fire Spear",
+         {},
          {},
          lines({"You lance your Fire Spear out and hit for 7 ", "points of damage."}),
          28,
@@ -310,6 +444,7 @@ TEST(Battle, EveryBattleSpell) {
          25,
          "fire wind",
          {10},
+         {{10, 25}},
          lines({"A great sheet of fire-laced wind surrounds the",
                 "the Oruvane Disciple and strikes for 10", "points of damage."}),
          25,
@@ -318,6 +453,7 @@ TEST(Battle, EveryBattleSpell) {
          6,
          "cast psychic blast",
          {5},
+         {{2, 5}},
          "Your spell strikes your enemy for 5 points of damage.\n",
          30,
          35},
@@ -325,10 +461,18 @@ TEST(Battle, EveryBattleSpell) {
          4,
          "cast psychic block now",
          {},
+         {},
          "You ward yourself against psychic assault with your spell.\n",
          35,
          35},
-        {"Drain", 7, "drain", {2}, "You drain 2 points of Life from your enemy.\n", 33, 35},
+        {"Drain",
+         7,
+         "drain",
+         {2},
+         {{2, 8}},
+         "You drain 2 points of Life from your enemy.\n",
+         33,
+         35},
     };
     for (const Case& c : cases) {
         Wytch wytch(kThoughtcraft);
@@ -340,6 +484,7 @@ TEST(Battle, EveryBattleSpell) {
                        "The Oruvane Disciple casts a Psychic Block spell.\n" +
                        statusBox(c.life, 50 - c.cost, "Oruvane Disciple", c.monsterLife, 41)}))
             << c.spell;
+        EXPECT_EQ(f.asked, c.ranges) << c.spell;
         EXPECT_EQ(p.attackBonus(), c.spell == "Aura" ? 2 : 0) << c.spell;
         std::string lower = c.spell;
         EXPECT_EQ(p.isSpellActive(toLowerCase(lower)), 1) << c.spell;
@@ -351,19 +496,27 @@ TEST(Battle, RefusedCastStillLetsTheMonsterAct) {
         std::string name;
         bool knowsSpells;
         int essence;
-        std::string box, refusal;
+        std::string input, box, refusal;
     };
+    const std::string unknown = "You don't know that spell.\n";
+    const std::string longWord(30, 'f');
     const std::vector<Case> cases = {
-        {"no spells known", false, 50,
+        {"no spells known", false, 50, "fire spear",
          lines({"-----------------------------", "| Spells                    |",
                 "-----------------------------", "You don't know any spells.", ""}),
-         "You don't know that spell.\n"},
-        {"too little Essence", true, 7, "", "You don't have enough Essence to cast fire spear\n"},
+         unknown},
+        {"too little Essence", true, 7, "fire spear", "",
+         "You don't have enough Essence to cast fire spear\n"},
+        {"cast alone", true, 50, "cast", "", unknown},
+        {"cast is dropped once only", true, 50, "cast cast fire spear", "", unknown},
+        {"half a spell's name", true, 50, "fire", "", unknown},
+        {"words too long for any spell", true, 50, "cast " + longWord + " " + longWord, "",
+         unknown},
     };
     for (const Case& c : cases) {
         Player p(c.essence, 35);
         if (c.knowsSpells) startCircle(p, kElementalism);
-        Fight f = fight("2\nfire spear\n", {4}, [&] { runBattle(p, kAcolyte); });
+        Fight f = fight("2\n" + c.input + "\n", {4}, [&] { runBattle(p, kAcolyte); });
         EXPECT_TRUE(inOrder(f.output, {c.box, "Cast which spell > " + c.refusal +
                                                   "\nThe Oruvane Acolyte spears a Psychic Blast "
                                                   "towards you.\n"}))

@@ -230,6 +230,7 @@ TEST(Encounter, NoBattleUnlessRollAIsOne) {
             Fight f =
                 fight("", {rollA, rollB}, [&] { runEncounter(wytch.player, kRandomEncounter); });
             EXPECT_EQ(f.output, "") << "roll A " << rollA << ", roll B " << rollB;
+            EXPECT_EQ(f.asked, (std::vector<Draw>{{1, 10}, {1, 20}}));
             EXPECT_FALSE(f.ended);
         }
     }
@@ -267,6 +268,7 @@ TEST(Encounter, RollBChoosesTheMonsterThenTheBodyIsSearched) {
                                 "You injure the " + c.monster + " for 100 points of damage.\n" +
                                 victory(c.monster) + "\n" + c.find)
             << "roll B " << c.rollB;
+        EXPECT_EQ(f.asked, (std::vector<Draw>{{1, 10}, {1, 20}, {0, 14}, {0, 14}, {1, 10}}));
         EXPECT_FALSE(f.ended);
     }
 }
