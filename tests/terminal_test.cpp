@@ -6,6 +6,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +51,20 @@ class Terminal {
         return true;
     }
 
+    // The line editor switches the terminal out of canonical mode while it reads a line;
+    // keys typed before that would be taken by the terminal's own line discipline.
+    bool waitForEditor() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            termios mode{};
+            if (tcgetattr(fd_, &mode) == 0 && (mode.c_lflag & ICANON) == 0) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            usleep(2000);
+        }
+    }
+
     void type(const std::string& keys) {
+        ASSERT_TRUE(waitForEditor()) << "the line editor never took the terminal";
         ASSERT_EQ(write(fd_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }
 
