@@ -74,6 +74,14 @@ TEST(ReadCommand, LongWordIsCutAndLongLineDropsItsRest) {
     EXPECT_EQ(w.w1, "north") << "the rest of an overlong line must not become a command";
 }
 
+TEST(ReadLine, KeepsAtMostItsLengthAndReadsTheRestAway) {
+    // What is past the length is read up to the line break and dropped.
+    StringConsole c("abcdef\n" + std::string(1 << 20, 'z') + "\nnext\n");
+    EXPECT_EQ(readLine(3), "abc");
+    EXPECT_EQ(readLine(kLineLength), std::string(kLineLength, 'z'));
+    EXPECT_EQ(readLine(), "next");
+}
+
 TEST(ReadCommand, OddBytesAreKeptButOnlyAsciiIsLowerCased) {
     StringConsole c(std::string("T\xC3\x89ST a\0b\n", 11));
     CommandWords w;

@@ -134,12 +134,12 @@ void say(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) say(line);
 }
 
-std::string readLine() {
+std::string readLine(std::size_t maxLength) {
     Console& c = console();
     c.requireInput();
     std::string line;
     for (int ch = c.get(); ch != kEnd && ch != '\n'; ch = c.get()) {
-        line.push_back(static_cast<char>(ch));
+        if (line.size() < maxLength) line.push_back(static_cast<char>(ch));
     }
     return line;
 }

@@ -80,9 +80,11 @@ void say(std::string_view line);
 void say(std::initializer_list<std::string_view> lines);
 
 // Input. Each ends the run with status 0 at end of input instead of returning.
-std::string readLine();  // one whole line without its line break
-int readChar();          // one character (ENTER waits)
-void discardLine();      // drops input up to and including the next line break
+// One whole line without its line break. At most maxLength characters are kept; the rest
+// of the line is read and dropped, so no line, however long, is held in memory.
+std::string readLine(std::size_t maxLength = std::string::npos);
+int readChar();      // one character (ENTER waits)
+void discardLine();  // drops input up to and including the next line break
 // A puzzle answer read from the start of a line: blank lines are passed over, then a
 // number (formatted-extraction rules) is taken and the rest of its line dropped.
 // Returns false, with the line dropped, when the line does not start with a number

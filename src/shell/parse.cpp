@@ -42,8 +42,7 @@ void clearWords(CommandWords& words) {
 }
 
 void readCommand(CommandWords& words) {
-    std::string line = readLine();
-    if (line.size() > kLineLength) line.resize(kLineLength);
+    std::string line = readLine(kLineLength);
     toLowerCase(line);
     std::array<std::string*, 4> slots = {&words.w1, &words.w2, &words.w3, &words.w4};
     std::size_t next = 0;
