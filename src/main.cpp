@@ -26,6 +26,5 @@ int main() {
     } else {
         console.setInputFd(STDIN_FILENO);
     }
-    console.setOutputFd(STDOUT_FILENO);
     return ts::runGame(console);
 }

@@ -39,7 +39,6 @@ class Console {
     // Lets the console tell whether a read would wait, so that output is handed over
     // only then. -1 when the input is not a file descriptor (tests).
     void setInputFd(int fd) { inputFd_ = fd; }
-    void setOutputFd(int fd) { outputFd_ = fd; }
 
     // For an input that prints its own prompt (a line editor): before a read that would
     // wait, everything but the unfinished last line is handed over, and takePrompt()
@@ -56,7 +55,6 @@ class Console {
     std::string buffer_;
     int pending_ = -2;  // one character of look-ahead; -2 when empty
     int inputFd_ = -1;
-    int outputFd_ = -1;
     bool inputShowsPrompt_ = false;
 };
 
