@@ -4,6 +4,7 @@
 #include "combat/combat.h"
 #include "combat/monster.h"
 #include "model/player.h"
+#include "model/room_numbers.h"
 #include "shell/console.h"
 #include "shell/parse.h"
 
@@ -11,7 +12,6 @@ namespace ts {
 
 namespace {
 
-constexpr int kThoughtcraft = 3;
 const std::string kRule(54, '-');
 
 void showStatus(const Player& player, const Monster& monster) {

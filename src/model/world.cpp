@@ -1,13 +1,11 @@
 #include "model/world.h"
 
 #include "model/player.h"
+#include "model/room_numbers.h"
 
 namespace ts {
 
-namespace {
-constexpr int kSpirit = 4;
-constexpr int kElementalism = 2;
-}  // namespace
+namespace {}  // namespace
 
 void numberRooms(RoomArray& rooms) {
     for (int i = 0; i < kRoomSlots; ++i) rooms[static_cast<std::size_t>(i)].setNumber(i);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -13,18 +14,8 @@ namespace ts {
 
 namespace {
 
-constexpr int kWestHallway = 4;
 constexpr int kChestLock = 0;    // exit slot: the chest's lock, not a door
 constexpr int kChestScroll = 0;  // flag: 1 while the chest still holds its scroll
-constexpr int kSorcery = 1;
-constexpr int kElementalism = 2;
-
-bool oneOf(std::string_view word, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        if (word == name) return true;
-    }
-    return false;
-}
 
 void describe(Turn& t) {
     t.say({"Apothecary ", "", "As you step inside, a wave of dust and chemical odors rolls over",
@@ -59,7 +50,7 @@ bool lookInApothecary(Turn& t) {
                       "number of flasks, most of them cracked.  A dusty book lies among",
                       "them, but its contents are written in a way you cannot read."});
     }
-    if (oneOf(what, {"mortar", "pestal"})) {
+    if (isOneOf(what, {"mortar", "pestal"})) {
         return t.say(
             {"You see a mortar and pestal laying on the table, used for", "grinding up objects."});
     }
@@ -69,7 +60,7 @@ bool lookInApothecary(Turn& t) {
                       "You consider it for a moment, but decide against eating it",
                       "for fear of getting a sliver in your tongue."});
     }
-    if (oneOf(what, {"flask", "flasks"})) {
+    if (isOneOf(what, {"flask", "flasks"})) {
         if (t.room.hasItem("empty flask")) {
             return t.say({"You scrounge through the flasks, but most of them are",
                           "or broken. You do happen to find a single remaining flask",
@@ -81,11 +72,11 @@ bool lookInApothecary(Turn& t) {
         return t.say(
             {"There is a small, charcoal, metal brazier on the table, used", "for heating."});
     }
-    if (oneOf(what, {"book", "books"})) {
+    if (isOneOf(what, {"book", "books"})) {
         return t.say({"You see several dried out and cracked-looking books around",
                       "the room, but nothing you find interesting or useful."});
     }
-    if (oneOf(what, {"shelf", "shelves"})) {
+    if (isOneOf(what, {"shelf", "shelves"})) {
         return t.say({"The shelves hold various books, none of which you can read,",
                       "and all sorts of alchemical devices.  Several potions standing",
                       "on a rack catch your interest, though."});
@@ -94,7 +85,7 @@ bool lookInApothecary(Turn& t) {
         return t.say({"You see various alchemical devices and tools laying on the",
                       "shelves, none which would help you on your quest."});
     }
-    if (oneOf(what, {"potion", "potions", "rack"})) {
+    if (isOneOf(what, {"potion", "potions", "rack"})) {
         // The rack reads the same however many potions are left on it.
         return t.say({"You see a rack with several different colored potions. You see",
                       "blue, red, green, and clear potions."});
@@ -113,7 +104,7 @@ bool lookInApothecary(Turn& t) {
                              "doesn't look very appetizing."},
                             "There are no green potions here.");
     }
-    if (oneOf(what, {"clear", "crystal"})) {
+    if (isOneOf(what, {"clear", "crystal"})) {
         return lookAtPotion(
             t, "clear potion",
             {"The clear potion fizzes and bubbles a bit.  It looks like", "a relic of some sort."},
@@ -172,13 +163,13 @@ bool takeInApothecary(Turn& t) {
         return t.say(
             {"You pick up the scroll and read it.  You now know how to", "cast the Elixer spell."});
     }
-    if (oneOf(what, {"mortar", "pestal"})) {
+    if (isOneOf(what, {"mortar", "pestal"})) {
         return t.say("You don't need to take the mortar and pestal.");
     }
     if (what == "brazier") {
         return t.say("The brazier is too heavy and bulky for you to carry around.");
     }
-    if (oneOf(what, {"book", "books"})) {
+    if (isOneOf(what, {"book", "books"})) {
         return t.say({"You have no need of any of the books in here since you",
                       "can't understand any of them."});
     }
@@ -254,7 +245,7 @@ bool castInApothecary(Turn& t) {
         return true;
     }
     if (spell == "elixer") return brewElixer(t);
-    if (oneOf(spell, {"sense", "history"})) {
+    if (isOneOf(spell, {"sense", "history"})) {
         return t.say({"You sense a great deal of old magic in this room, mostly",
                       "in the form of alchemical forumlas."});
     }
@@ -266,7 +257,8 @@ bool castInApothecary(Turn& t) {
 }
 
 bool apothecaryVerbs(Turn& t) {
-    if (t.is({"e", "east"})) return t.leaveTo(kWestHallway, {"You leave the apothecary."});
+    if (t.is({"e", "east"}))
+        return t.leaveTo(room::kSecondFloorWestHallway, {"You leave the apothecary."});
     if (t.is({"n", "north", "s", "south", "w", "west"})) {
         return t.say("You can't go in that direction.");
     }

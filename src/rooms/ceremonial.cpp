@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/combat.h"
+#include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -13,13 +14,6 @@
 namespace ts {
 
 namespace {
-
-constexpr int kSouthHallway = 9;
-constexpr int kCentre = 16;
-constexpr int kDarkSide = 17;
-constexpr int kLightSide = 20;
-constexpr int kTempleWithStatues = 21;
-constexpr int kElementalism = 2;
 
 // Room 16's flags: the two halves of the final puzzle.
 constexpr int kDarkOffering = 0;
@@ -29,15 +23,8 @@ constexpr std::string_view kBody = "Thoughtsmith body";
 constexpr std::string_view kAshes = "Thoughtsmith ashes";
 constexpr std::string_view kDoll = "Sacred Kewpie Doll of Coney Island";
 
-bool isOneOf(const std::string& word, std::initializer_list<std::string_view> choices) {
-    for (std::string_view c : choices) {
-        if (word == c) return true;
-    }
-    return false;
-}
-
 Room& centre(Turn& t) {
-    return t.roomAt(kCentre);
+    return t.roomAt(room::kCeremonialCentre);
 }
 
 bool columnIsUp(Turn& t) {
@@ -93,7 +80,7 @@ void enterCentre(Turn& t) {
 }
 
 bool riseThroughColumn(Turn& t) {
-    return t.leaveTo(kTempleWithStatues,
+    return t.leaveTo(room::kTempleWithStatues,
                      {"You step into the column of light and begin to rise", "to the ceiling."});
 }
 
@@ -177,12 +164,15 @@ bool castInCentre(Turn& t) {
 }
 
 bool centreVerbs(Turn& t) {
-    if (t.is({"s", "south"})) return t.leaveTo(kSouthHallway, {"You leave the altar room."});
+    if (t.is({"s", "south"}))
+        return t.leaveTo(room::kFirstFloorSouthHallway, {"You leave the altar room."});
     if (t.is({"w", "west"})) {
-        return t.leaveTo(kDarkSide, {"You walk over to the dark side of the room."});
+        return t.leaveTo(room::kCeremonialDarkSide,
+                         {"You walk over to the dark side of the room."});
     }
     if (t.is({"e", "east"})) {
-        return t.leaveTo(kLightSide, {"You walk over to the light side of the room."});
+        return t.leaveTo(room::kCeremonialLightSide,
+                         {"You walk over to the light side of the room."});
     }
     if (t.is({"u", "up"})) {
         if (columnIsUp(t)) return riseThroughColumn(t);
@@ -338,7 +328,8 @@ constexpr Altar kDarkAltar = {
 
 bool darkSideVerbs(Turn& t) {
     if (t.is({"e", "east"})) {
-        return t.leaveTo(kCentre, {"You walk back to the center of the altar room."});
+        return t.leaveTo(room::kCeremonialCentre,
+                         {"You walk back to the center of the altar room."});
     }
     if (t.is({"w", "west", "n", "north", "s", "south"})) {
         return t.say("You can't go in that direction.");
@@ -426,7 +417,8 @@ bool useTinderbox(Turn& t) {
 
 bool lightSideVerbs(Turn& t) {
     if (t.is({"w", "west"})) {
-        return t.leaveTo(kCentre, {"You walk back to the center of the altar room."});
+        return t.leaveTo(room::kCeremonialCentre,
+                         {"You walk back to the center of the altar room."});
     }
     if (t.is({"e", "east", "n", "north", "s", "south"})) {
         return t.say("You can't go in that direction.");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "shell/ending.h"
@@ -11,13 +12,6 @@
 namespace ts {
 
 namespace {
-
-constexpr int kCell = 0;
-constexpr int kHallway = 1;
-constexpr int kNorthHallway = 2;
-constexpr int kTunnel = 7;
-constexpr int kRuins = 18;
-constexpr int kSpirit = 4;
 
 // Cell state: flag 0 is the light; exit 3 is the door north, whose misc drops to 0 once a
 // spell has destroyed it; exit 1 is the hidden passage south, whose misc drops to 0 once
@@ -339,12 +333,12 @@ bool cellVerbs(Turn& t) {
             return t.say({"You nimbly walk face first into the closed door.",
                           "Try opening it first, you twit."});
         }
-        return t.leaveTo(kHallway, {"You exit the dungeon cell."});
+        return t.leaveTo(room::kDungeonHallway, {"You exit the dungeon cell."});
     }
     if (t.is({"s", "south"})) {
         if (!isClosed(cell, kPassage)) {
-            return t.leaveTo(kTunnel, {"Getting down on your hands and knees, you crawl ",
-                                       "your way out of the dungeon cell. "});
+            return t.leaveTo(room::kTunnel, {"Getting down on your hands and knees, you crawl ",
+                                             "your way out of the dungeon cell. "});
         }
         return t.say({"You see no passage or door to the south, and hence, ",
                       "you can't go in that direction."});
@@ -487,25 +481,27 @@ bool takeInHallway(Turn& t) {
 bool hallwayVerbs(Turn& t) {
     Room& hallway = t.room;
     if (t.is({"n", "north", "u", "up"})) {
-        if (hallway.cameFrom() == kNorthHallway) {
+        if (hallway.cameFrom() == room::kSecondFloorNorthHallway) {
             hallway.exitOp(kStairDoor, "openDoor");
-            return t.leaveTo(kNorthHallway, {"You leave the dungeon and ascend the stairs."});
+            return t.leaveTo(room::kSecondFloorNorthHallway,
+                             {"You leave the dungeon and ascend the stairs."});
         }
         if (isClosed(hallway, kStairDoor)) return t.say("Try opening the door first.");
         if (t.is({"u", "up"})) hallway.setFlag(kCellPassable, 1);
-        return t.leaveTo(kNorthHallway, {"You leave the dungeon behind and ascend the stairs."});
+        return t.leaveTo(room::kSecondFloorNorthHallway,
+                         {"You leave the dungeon behind and ascend the stairs."});
     }
     if (t.is({"s", "south"})) {
         if (t.player.circle() != kSpirit) hallway.setFlag(kCellPassable, 1);
         if (hallway.flag(kCellPassable) == 1) {
-            return t.leaveTo(kCell, {"You return to the prison cell."});
+            return t.leaveTo(room::kDungeonCell, {"You return to the prison cell."});
         }
         if (!t.player.hasItem("iron key")) return t.say("You test the door to find it locked.");
-        Room& cell = t.roomAt(kCell);
+        Room& cell = t.roomAt(room::kDungeonCell);
         cell.exitOp(kCellDoor, "unlockDoor");
         cell.exitOp(kCellDoor, "openDoor");
         hallway.setFlag(kCellPassable, 1);
-        return t.leaveTo(kCell, {"You unlock the door and go inside the cell."});
+        return t.leaveTo(room::kDungeonCell, {"You unlock the door and go inside the cell."});
     }
     if (t.is({"w", "west"})) return t.say("You can't go in that direction.");
     if (t.is({"e", "east"})) {
@@ -548,17 +544,18 @@ void crawl(Turn& t) {
 bool tunnelVerbs(Turn& t) {
     if (t.is({"d", "down"})) {
         crawl(t);
-        if (t.room.cameFrom() == kCell) {
-            return t.leaveTo(kCell, {"You shuffle backwards and return to the prison."});
+        if (t.room.cameFrom() == room::kDungeonCell) {
+            return t.leaveTo(room::kDungeonCell,
+                             {"You shuffle backwards and return to the prison."});
         }
-        return t.leaveTo(kCell, {"You burrow downwards and enter the prison cell."});
+        return t.leaveTo(room::kDungeonCell, {"You burrow downwards and enter the prison cell."});
     }
     if (t.is({"u", "up"})) {
         crawl(t);
         // The ruins' cameFrom stays as it was; what changes is the stone over the hole,
         // which now lets the wytch climb back down.
-        t.roomAt(kRuins).exitOp(kRuinsHole, "setMisc");
-        return t.leaveWithoutCameFrom(kRuins,
+        t.roomAt(room::kRuins).exitOp(kRuinsHole, "setMisc");
+        return t.leaveWithoutCameFrom(room::kRuins,
                                       {"You struggle your way up the tunnel until a stone blocks",
                                        "its end.  With minimal effort you push the stone aside,",
                                        "and you crawl out into the open air."});

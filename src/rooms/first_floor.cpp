@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "combat/combat.h"
+#include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -16,25 +17,11 @@ namespace ts {
 
 namespace {
 
-constexpr int kSouthHallway = 9;
-constexpr int kWestHallway = 10;
-constexpr int kEastHallway = 11;
-constexpr int kVorhaddinRoom = 12;
-constexpr int kSelentheRoom = 13;
-constexpr int kNorthHallway = 14;
-
 using Lines = std::span<const std::string_view>;
 
 bool sayLines(Lines lines) {
     for (std::string_view line : lines) say(line);
     return true;
-}
-
-bool oneOf(const std::string& word, std::initializer_list<std::string_view> choices) {
-    for (std::string_view c : choices) {
-        if (word == c) return true;
-    }
-    return false;
 }
 
 // The thing may follow a describing word: "look silver amulet".
@@ -67,7 +54,7 @@ bool slipThroughCurtain(Turn& t, int prayerRoom) {
 
 // "go door" is the same as walking through the curtain; "go" anywhere else is ignored.
 bool goThroughDoorway(Turn& t, int prayerRoom) {
-    if (oneOf(t.w2(), {"door", "doorway"})) return slipThroughCurtain(t, prayerRoom);
+    if (isOneOf(t.w2(), {"door", "doorway"})) return slipThroughCurtain(t, prayerRoom);
     return true;
 }
 
@@ -91,10 +78,10 @@ bool moveCurtain(const Turn& t) {
 }
 
 bool westHallwayVerbs(Turn& t) {
-    if (t.is({"n", "north"})) return t.leaveTo(kNorthHallway, {});
-    if (t.is({"s", "south"})) return t.leaveTo(kSouthHallway, {});
-    if (t.is({"w", "west"})) return slipThroughCurtain(t, kVorhaddinRoom);
-    if (t.is({"go"})) return goThroughDoorway(t, kVorhaddinRoom);
+    if (t.is({"n", "north"})) return t.leaveTo(room::kFirstFloorNorthHallway, {});
+    if (t.is({"s", "south"})) return t.leaveTo(room::kFirstFloorSouthHallway, {});
+    if (t.is({"w", "west"})) return slipThroughCurtain(t, room::kVorhaddinPrayerRoom);
+    if (t.is({"go"})) return goThroughDoorway(t, room::kVorhaddinPrayerRoom);
     if (t.is({"e", "east"})) return t.say(kNoWay);
     if (t.is({"u", "up"})) return noWayUp(t);
     if (t.is({"look"})) return lookInHallway(t, describeWestHallway);
@@ -109,7 +96,7 @@ bool westHallwayVerbs(Turn& t) {
 bool castInEastHallway(Turn& t) {
     const std::string spell = t.spellName();
     if (!t.cast(spell)) return true;
-    if (oneOf(spell, {"sense", "history"})) {
+    if (isOneOf(spell, {"sense", "history"})) {
         return t.say(
             {"You Sense a great deal of Evil energy radiating from", "behind the curtain."});
     }
@@ -120,10 +107,10 @@ bool castInEastHallway(Turn& t) {
 }
 
 bool eastHallwayVerbs(Turn& t) {
-    if (t.is({"n", "north"})) return t.leaveTo(kNorthHallway, {});
-    if (t.is({"s", "south"})) return t.leaveTo(kSouthHallway, {});
-    if (t.is({"e", "east"})) return slipThroughCurtain(t, kSelentheRoom);
-    if (t.is({"go"})) return goThroughDoorway(t, kSelentheRoom);
+    if (t.is({"n", "north"})) return t.leaveTo(room::kFirstFloorNorthHallway, {});
+    if (t.is({"s", "south"})) return t.leaveTo(room::kFirstFloorSouthHallway, {});
+    if (t.is({"e", "east"})) return slipThroughCurtain(t, room::kSelenthePrayerRoom);
+    if (t.is({"go"})) return goThroughDoorway(t, room::kSelenthePrayerRoom);
     if (t.is({"w", "west"})) return t.say(kNoWay);
     if (t.is({"u", "up"})) return noWayUp(t);
     if (t.is({"look"})) return lookInHallway(t, describeEastHallway);
@@ -272,13 +259,13 @@ bool lookAtTapestry(const Turn& t) {
 
 bool lookInShrine(const Turn& t, const Shrine& s) {
     const std::string& what = t.w2();
-    if (oneOf(what, {"tapestry", "wall"})) return lookAtTapestry(t);
-    if (oneOf(what, {"candelabra", "candelabras"})) {
+    if (isOneOf(what, {"tapestry", "wall"})) return lookAtTapestry(t);
+    if (isOneOf(what, {"candelabra", "candelabras"})) {
         return t.say("Two lit candelabras stand on each side of the altar.");
     }
     if (what == "altar") return sayLines(t.room.hasItem(s.relic) ? s.altarWithRelic : s.altar);
     if (what == "cloth") return sayLines(s.cloth);
-    if (oneOf(what, {"symbol", "symbols"})) return sayLines(s.symbols);
+    if (isOneOf(what, {"symbol", "symbols"})) return sayLines(s.symbols);
     if (namesThing(t, s.relic)) {
         if (t.room.hasItem(s.relic)) return sayLines(s.relicLook);
         return t.say(s.relicMissingLook);
@@ -295,7 +282,7 @@ bool takeInShrine(Turn& t, const Shrine& s) {
         t.room.removeItem(s.relic);
         return t.say(s.relicTaken);
     }
-    if (oneOf(what, {"candelabra", "candelabras"})) return t.say("You don't need a candelabra.");
+    if (isOneOf(what, {"candelabra", "candelabras"})) return t.say("You don't need a candelabra.");
     if (what == "tapestry") {
         return t.say({"You don't have the space in your backpack to carry that",
                       "tapestry around with you."});
@@ -320,7 +307,7 @@ bool moveInShrine(const Turn& t, const Shrine& s) {
                       "but nothing happens.  The altar hasn't budged at all."});
     }
     if (what == "cloth") return t.say("You don't need to move the cloth.");
-    if (oneOf(what, {"candelabra", "candelabras"})) {
+    if (isOneOf(what, {"candelabra", "candelabras"})) {
         return t.say("You will get no use from moving the candelabras.");
     }
     if (what == s.relic) return t.say("How about just taking it instead?");
@@ -330,7 +317,7 @@ bool moveInShrine(const Turn& t, const Shrine& s) {
 bool castInShrine(Turn& t, const Shrine& s) {
     const std::string spell = t.spellName();
     if (!t.cast(spell)) return true;
-    if (oneOf(spell, {"sense", "history"})) return t.say(s.sensed);
+    if (isOneOf(spell, {"sense", "history"})) return t.say(s.sensed);
     return t.say(
         {"While you got in some good practice, your spell wasn't", "necessarily useful here."});
 }
@@ -340,7 +327,8 @@ bool alreadyStanding(const Turn& t) {
 }
 
 bool vorhaddinRoomVerbs(Turn& t) {
-    if (t.is({"e", "east"})) return t.leaveTo(kWestHallway, {"You leave the prayer room."});
+    if (t.is({"e", "east"}))
+        return t.leaveTo(room::kFirstFloorWestHallway, {"You leave the prayer room."});
     if (t.is({"n", "north", "s", "south", "w", "west"})) return t.say(kNoWay);
     if (t.is({"look"})) return lookInShrine(t, kVorhaddin);
     if (t.is({"cast"})) return castInShrine(t, kVorhaddin);
@@ -364,7 +352,8 @@ bool prayToSelenthe(Turn& t) {
 }
 
 bool selentheRoomVerbs(Turn& t) {
-    if (t.is({"w", "west"})) return t.leaveTo(kEastHallway, {"You leave the prayer room."});
+    if (t.is({"w", "west"}))
+        return t.leaveTo(room::kFirstFloorEastHallway, {"You leave the prayer room."});
     if (t.is({"n", "north", "s", "south", "e", "east"})) return t.say(kNoWay);
     if (t.is({"look"})) return lookInShrine(t, kSelenthe);
     if (t.is({"cast"})) return castInShrine(t, kSelenthe);

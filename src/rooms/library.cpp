@@ -7,6 +7,7 @@
 
 #include "combat/combat.h"
 #include "model/player.h"
+#include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -15,22 +16,8 @@ namespace ts {
 
 namespace {
 
-constexpr int kDungeonHallway = 1;
-constexpr int kNorthHallway = 2;
-constexpr int kLibrary = 3;
-constexpr int kWestHallway = 4;
-constexpr int kEastHallway = 5;
-constexpr int kSouthHallway = 8;
-
 // Library flag 0: the history book has been read (rooms with the Q-shaped symbol read it).
 constexpr int kBookReadFlag = 0;
-
-bool isAny(const std::string& word, std::initializer_list<std::string_view> choices) {
-    for (std::string_view c : choices) {
-        if (word == c) return true;
-    }
-    return false;
-}
 
 // ---------------------------------------------------------------------------
 // Room 2: 2nd floor - north hallway
@@ -64,11 +51,11 @@ bool lookInNorthHallway(Turn& t) {
     if (what == "sign") {
         return libraryDoorSign(t, "With the aid of your Translate spell, you are able to ");
     }
-    if (isAny(what, {"corridor", "hall"})) {
+    if (isOneOf(what, {"corridor", "hall"})) {
         return t.say({"It is a fairly ordinary and dull, stone corridor running",
                       "in an east to west direction."});
     }
-    if (isAny(what, {"door", "doors"})) {
+    if (isOneOf(what, {"door", "doors"})) {
         return t.say({"It is a set of wooden double doors which look nothing out",
                       "of the ordinary.  You try the handle and find that the",
                       "doors are unlocked."});
@@ -89,13 +76,16 @@ bool castInNorthHallway(Turn& t) {
 
 bool northHallwayVerbs(Turn& t) {
     if (t.is({"n", "north", "d", "down"})) {
-        return t.leaveTo(kDungeonHallway, {"You descend the stairs to the dungeon."});
+        return t.leaveTo(room::kDungeonHallway, {"You descend the stairs to the dungeon."});
     }
-    if (t.is({"e", "east"})) return t.leaveTo(kEastHallway, {"You walk down the hallway.", ""});
+    if (t.is({"e", "east"}))
+        return t.leaveTo(room::kSecondFloorEastHallway, {"You walk down the hallway.", ""});
     if (t.is({"w", "west"})) {
-        return t.leaveTo(kWestHallway, {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kSecondFloorWestHallway,
+                         {"You walk down the hallway to the west.", ""});
     }
-    if (t.is({"s", "south"})) return t.leaveTo(kLibrary, {"You open the door and enter the room."});
+    if (t.is({"s", "south"}))
+        return t.leaveTo(room::kLibrary, {"You open the door and enter the room."});
     if (t.is({"look"})) return lookInNorthHallway(t);
     if (t.is({"cast"})) return castInNorthHallway(t);
     if (t.is({"read"})) {
@@ -160,15 +150,15 @@ bool lookInLibrary(Turn& t) {
                       "read, so they are of little use to you.  The large book",
                       "which lies open upon the pedestal, however, catches your", "attention."});
     }
-    if (isAny(what, {"scroll", "scrolls", "parchment", "parchments"})) {
+    if (isOneOf(what, {"scroll", "scrolls", "parchment", "parchments"})) {
         return t.say({"In one corner stands a bookshelf whose shelves cross in a",
                       "diagonal thatch pattern, forming diamond-shaped holes.  In",
                       "each of the holes lies a rolled-up scroll or piece of", "parchment."});
     }
-    if (isAny(what, {"shelf", "shelves"})) {
+    if (isOneOf(what, {"shelf", "shelves"})) {
         return t.say("The shelves are stacked with many dusty scrolls and books.");
     }
-    if (isAny(what, {"chair", "bench"})) {
+    if (isOneOf(what, {"chair", "bench"})) {
         return t.say({"It is a fairly ordinary bench next to the table.  Through your",
                       "ingenuity, you surmised that people once used to sit on it."});
     }
@@ -188,7 +178,7 @@ bool readInLibrary(Turn& t) {
                       "in this library.  Try reading the book on the pedestal instead",
                       "(hint...hint)."});
     }
-    if (isAny(what, {"scroll", "scrolls"})) {
+    if (isOneOf(what, {"scroll", "scrolls"})) {
         return t.say("Try taking a scroll first before reading it.");
     }
     return t.say("What are you trying to read?");
@@ -258,7 +248,7 @@ bool takeInLibrary(Turn& t) {
                       "The pedestal is perfectly fine right where it is, so you",
                       "decide to leave it alone."});
     }
-    if (isAny(what, {"chair", "table"})) {
+    if (isOneOf(what, {"chair", "table"})) {
         return t.say({"It is much too bulky to lug around for the rest of your",
                       "adventure.  Besides, you are not going to need it where you",
                       "are headed."});
@@ -268,10 +258,12 @@ bool takeInLibrary(Turn& t) {
 
 bool libraryVerbs(Turn& t) {
     if (t.is({"n", "north"})) {
-        return t.leaveTo(kNorthHallway, {"You exit the library through the north exit."});
+        return t.leaveTo(room::kSecondFloorNorthHallway,
+                         {"You exit the library through the north exit."});
     }
     if (t.is({"s", "south"})) {
-        return t.leaveTo(kSouthHallway, {"You exit the library through the south exit."});
+        return t.leaveTo(room::kSecondFloorSouthHallway,
+                         {"You exit the library through the south exit."});
     }
     if (t.is({"e", "east", "w", "west"})) return t.say("You can't go in that direction.");
     if (t.is({"look"})) return lookInLibrary(t);
@@ -284,7 +276,7 @@ bool libraryVerbs(Turn& t) {
                       "more concerned with escaping from this place."});
     }
     if (t.is({"move"})) {
-        if (isAny(t.w2(), {"book", "volume"})) {
+        if (isOneOf(t.w2(), {"book", "volume"})) {
             return t.say(
                 "Think this is an old graphic adventure where moving books opens secret passages?");
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -12,25 +13,10 @@ namespace ts {
 
 namespace {
 
-constexpr int kTunnel = 7;
-constexpr int kCentre = 16;
-constexpr int kRuins = 18;
-constexpr int kCoast = 19;
-constexpr int kTempleWithStatues = 21;
-constexpr int kFrontOfTemple = 22;
-constexpr int kSouthOfRuins = 23;
-
 // Room 21's slot for the beam of light down to the ceremonial hall; room 18's slot for the
 // hole down to the tunnel, whose misc is 0 once the tunnel's mouth is open.
 constexpr int kBeam = 0;
 constexpr int kHole = 0;
-
-bool isOneOf(const std::string& word, std::initializer_list<std::string_view> choices) {
-    for (std::string_view c : choices) {
-        if (word == c) return true;
-    }
-    return false;
-}
 
 // These rooms have no spells of their own: a cast only pays its cost.
 bool castOnly(Turn& t) {
@@ -75,14 +61,15 @@ bool lookInTemple(Turn& t) {
 }
 
 bool templeVerbs(Turn& t) {
-    if (t.is({"s", "south"})) return t.leaveTo(kFrontOfTemple, {"You leave the temple."});
+    if (t.is({"s", "south"})) return t.leaveTo(room::kFrontOfTemple, {"You leave the temple."});
     if (t.is({"d", "down"})) {
         if (!beamIsOpen(t)) return t.say("You can't go in that direction.");
         // The beam carries the player down once and is gone.
         t.room.exitOp(kBeam, "closeDoor");
         t.room.exitOp(kBeam, "lockDoor");
-        return t.leaveTo(kCentre, {"You step into the beam of light and begin floating",
-                                   "downwards below the floor."});
+        return t.leaveTo(
+            room::kCeremonialCentre,
+            {"You step into the beam of light and begin floating", "downwards below the floor."});
     }
     if (t.is({"u", "up"})) return t.say("You certainly can't go in that direction.");
     if (t.is({"n", "north", "e", "east", "w", "west"})) {
@@ -138,9 +125,9 @@ bool castInFront(Turn& t) {
 }
 
 bool frontVerbs(Turn& t) {
-    if (t.is({"n", "north"})) return t.leaveTo(kTempleWithStatues, {"You enter the temple."});
+    if (t.is({"n", "north"})) return t.leaveTo(room::kTempleWithStatues, {"You enter the temple."});
     if (t.is({"s", "south", "se", "southeast"})) {
-        return t.leaveTo(kRuins, {"You walk down the winding trail."});
+        return t.leaveTo(room::kRuins, {"You walk down the winding trail."});
     }
     if (t.is({"look"})) return lookInFront(t);
     if (t.is({"cast"})) return castInFront(t);
@@ -208,17 +195,17 @@ bool takeStone(Turn& t) {
 }
 
 bool walkNorthwest(Turn& t) {
-    return t.leaveTo(kFrontOfTemple, {"You walk up the trail to the northwest."});
+    return t.leaveTo(room::kFrontOfTemple, {"You walk up the trail to the northwest."});
 }
 
 bool ruinsVerbs(Turn& t) {
-    if (t.is({"e", "east"})) return t.leaveWithoutCameFrom(kCoast, {});
+    if (t.is({"e", "east"})) return t.leaveWithoutCameFrom(room::kCoast, {});
     if (t.is({"nw", "northwest"})) return walkNorthwest(t);
     if (t.is({"north"}) && t.w2() == "west") return walkNorthwest(t);
     if (t.is({"n", "north", "w", "west"})) {
         return t.say({"You can't go in that direction.  You can go to the", "northwest, however."});
     }
-    if (t.is({"s", "south"})) return t.leaveTo(kSouthOfRuins, {"You walk to the south."});
+    if (t.is({"s", "south"})) return t.leaveTo(room::kSouthOfRuins, {"You walk to the south."});
     if (t.is({"u", "up"})) {
         return t.say({"You gaze up at the treetops, swaying lightly in the",
                       "post-rain storm winds.  However much you might yearn to go",
@@ -228,7 +215,7 @@ bool ruinsVerbs(Turn& t) {
         if (t.room.exitQuery(kHole, "getMisc") != 0) {
             return t.say("You can't go in that direction.");
         }
-        return t.leaveTo(kTunnel,
+        return t.leaveTo(room::kTunnel,
                          {"You move away the rubble and move into the hole in", "the ground."});
     }
     if (t.is({"look"})) return lookInRuins(t);
@@ -285,7 +272,7 @@ bool southOfRuinsVerbs(Turn& t) {
         return t.say("The shrubbery is too thick to pass through this way.");
     }
     if (t.is({"e", "east"})) return sayShrubbery(t);
-    if (t.is({"n", "north"})) return t.leaveTo(kRuins, {"You walk to the north."});
+    if (t.is({"n", "north"})) return t.leaveTo(room::kRuins, {"You walk to the north."});
     if (t.is({"look"})) return lookSouthOfRuins(t);
     if (t.is({"cast"})) return castOnly(t);
     if (t.is({"take", "get"})) {

@@ -7,6 +7,7 @@
 
 #include "combat/combat.h"
 #include "model/player.h"
+#include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -17,19 +18,8 @@ namespace ts {
 
 namespace {
 
-constexpr int kNorthHallway = 2;
-constexpr int kApothecary = 6;
-constexpr int kSouthHallway = 8;
-
 // Room 4, exit 0: the combination-lock door to the apothecary.
 constexpr int kApothecaryDoor = 0;
-
-bool isAny(const std::string& word, std::initializer_list<std::string_view> choices) {
-    for (std::string_view c : choices) {
-        if (word == c) return true;
-    }
-    return false;
-}
 
 // ---------------------------------------------------------------------------
 // Room 4: 2nd floor - west hallway
@@ -103,13 +93,13 @@ bool lookInWestHallway(Turn& t) {
                       "seems to act as a combination lock.  You must find the next",
                       "number in the sequence to unlock the door."});
     }
-    if (isAny(what, {"puzzle", "lock"})) {
+    if (isOneOf(what, {"puzzle", "lock"})) {
         return t.say({"Upon the door is a grid-like pattern of squares, with numbers",
                       "scrawled into 8 of its 9 squares.  It acts as a kind of",
                       "combination lock.  You must work out the pattern and find",
                       "out what the missing number is."});
     }
-    if (isAny(what, {"ground", "floor"})) {
+    if (isOneOf(what, {"ground", "floor"})) {
         return t.say({"You scour the ground in hopes of finding something useful,",
                       "but your efforts end up producing nothing."});
     }
@@ -127,7 +117,7 @@ bool castInWestHallway(Turn& t) {
         return t.say({"You cast the Translate spell.  Its magic now lets you",
                       "read and understand languages which you have never", "learned yourself."});
     }
-    if (isAny(name, {"sense", "history"})) {
+    if (isOneOf(name, {"sense", "history"})) {
         return t.say({"You cast your Sense spell, but you detect nothing", "unusual."});
     }
     if (name == "elixer") return brewElixer(t);
@@ -140,13 +130,14 @@ bool castInWestHallway(Turn& t) {
 }
 
 bool westHallwayVerbs(Turn& t) {
-    if (t.is({"n", "north"})) return t.leaveTo(kNorthHallway, {});
-    if (t.is({"s", "south"})) return t.leaveTo(kSouthHallway, {"You walk further down the hall."});
+    if (t.is({"n", "north"})) return t.leaveTo(room::kSecondFloorNorthHallway, {});
+    if (t.is({"s", "south"}))
+        return t.leaveTo(room::kSecondFloorSouthHallway, {"You walk further down the hall."});
     if (t.is({"w", "west"})) {
         if (t.room.exitQuery(kApothecaryDoor, "isClosed") != 0) {
             return t.say("The door is closed and locked.");
         }
-        return t.leaveTo(kApothecary, {"You walk into the room."});
+        return t.leaveTo(room::kApothecary, {"You walk into the room."});
     }
     if (t.is({"look"})) return lookInWestHallway(t);
     if (t.is({"cast"})) return castInWestHallway(t);
@@ -267,18 +258,19 @@ bool lookInEastHallway(Turn& t) {
 bool castInEastHallway(Turn& t) {
     const std::string name = t.spellName();
     if (!t.cast(name)) return true;
-    if (isAny(name, {"unlock", "mental key"})) {
+    if (isOneOf(name, {"unlock", "mental key"})) {
         return t.say({"To your dismay, your spell doesn't trigger the magical", "puzzle lock."});
     }
-    if (isAny(name, {"sense", "history"})) {
+    if (isOneOf(name, {"sense", "history"})) {
         return t.say("You sense a spell-lock surrounding the door.");
     }
     return t.say({"While you get in some good practice, that spell was not", "useful here."});
 }
 
 bool eastHallwayVerbs(Turn& t) {
-    if (t.is({"n", "north"})) return t.leaveTo(kNorthHallway, {});
-    if (t.is({"s", "south"})) return t.leaveTo(kSouthHallway, {"You go down the hallway."});
+    if (t.is({"n", "north"})) return t.leaveTo(room::kSecondFloorNorthHallway, {});
+    if (t.is({"s", "south"}))
+        return t.leaveTo(room::kSecondFloorSouthHallway, {"You go down the hallway."});
     if (t.is({"w", "west", "e", "east"})) return t.say("You cannot go in that direction.");
     if (t.is({"open", "unlock"})) return questionDoor(t);
     if (t.is({"look"})) return lookInEastHallway(t);

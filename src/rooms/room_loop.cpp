@@ -7,11 +7,15 @@ namespace ts {
 Turn::Turn(Player& p, RoomArray& r, int& roomNumber)
     : player(p), rooms(r), room(r[static_cast<std::size_t>(roomNumber)]), roomNumber_(roomNumber) {}
 
-bool Turn::is(std::initializer_list<std::string_view> verbs) const {
-    for (std::string_view v : verbs) {
-        if (words.w1 == v) return true;
+bool isOneOf(std::string_view word, std::initializer_list<std::string_view> choices) {
+    for (std::string_view c : choices) {
+        if (word == c) return true;
     }
     return false;
+}
+
+bool Turn::is(std::initializer_list<std::string_view> verbs) const {
+    return isOneOf(words.w1, verbs);
 }
 
 bool Turn::say(std::initializer_list<std::string_view> lines) const {

@@ -20,6 +20,9 @@ struct RoomStyle {
     std::string_view unmatched{};  // the answer to an unmatched command; empty: none
 };
 
+// Whether word is one of the choices.
+bool isOneOf(std::string_view word, std::initializer_list<std::string_view> choices);
+
 // One visit to a room: the player, the world, this room and the current command.
 class Turn {
   public:

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/combat.h"
+#include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -15,22 +16,7 @@ namespace ts {
 
 namespace {
 
-constexpr int kLibrary = 3;
-constexpr int kWestHallway2 = 4;
-constexpr int kEastHallway2 = 5;
-constexpr int kSouthHallway2 = 8;
-constexpr int kSouthHallway1 = 9;
-constexpr int kWestHallway1 = 10;
-constexpr int kEastHallway1 = 11;
-constexpr int kCeremonialCentre = 16;
 constexpr int kDoubleDoors = 0;  // room 9's exit slot
-
-bool oneOf(std::string_view word, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        if (word == name) return true;
-    }
-    return false;
-}
 
 // Texts both hallways share.
 
@@ -76,8 +62,8 @@ bool readLibrarySign(Turn& t) {
 bool lookInRoom8(Turn& t) {
     const std::string& what = t.w2();
     if (what == "sign") return readLibrarySign(t);
-    if (oneOf(what, {"corridor", "hall"})) return lookAtCorridor(t);
-    if (oneOf(what, {"door", "doors"})) {
+    if (isOneOf(what, {"corridor", "hall"})) return lookAtCorridor(t);
+    if (isOneOf(what, {"door", "doors"})) {
         return t.say({"It is a plain wooden door which looks nothing out of the",
                       "ordinary.  You test the handle and find that the door is", "unlocked."});
     }
@@ -90,7 +76,7 @@ bool castInRoom8(Turn& t) {
     const std::string spell = t.spellName();
     if (!t.cast(spell)) return true;
     if (spell == "translate") return translateCast(t);
-    if (oneOf(spell, {"sense", "history"})) {
+    if (isOneOf(spell, {"sense", "history"})) {
         return t.say("You sense nothing inherently strange about this place.");
     }
     return spellOfNoUse(t);
@@ -98,17 +84,20 @@ bool castInRoom8(Turn& t) {
 
 bool room8Verbs(Turn& t) {
     if (t.is({"s", "south"}))
-        return t.leaveTo(kSouthHallway1, {"You ascend the stairs to the dungeon."});
+        return t.leaveTo(room::kFirstFloorSouthHallway, {"You ascend the stairs to the dungeon."});
     if (t.is({"u", "up"})) {
-        return t.leaveTo(kSouthHallway1,
+        return t.leaveTo(room::kFirstFloorSouthHallway,
                          {"You ascend the stairs to the first floor of the temple."});
     }
-    if (t.is({"n", "north"})) return t.leaveTo(kLibrary, {"You open the door and enter the room."});
+    if (t.is({"n", "north"}))
+        return t.leaveTo(room::kLibrary, {"You open the door and enter the room."});
     if (t.is({"e", "east"})) {
-        return t.leaveTo(kEastHallway2, {"You walk down the hallway to the east.", ""});
+        return t.leaveTo(room::kSecondFloorEastHallway,
+                         {"You walk down the hallway to the east.", ""});
     }
     if (t.is({"w", "west"})) {
-        return t.leaveTo(kWestHallway2, {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kSecondFloorWestHallway,
+                         {"You walk down the hallway to the west.", ""});
     }
     if (t.is({"look"})) return lookInRoom8(t);
     if (t.is({"cast"})) return castInRoom8(t);
@@ -164,15 +153,15 @@ bool askForTheName(Turn& t) {
 
 bool lookInRoom9(Turn& t) {
     const std::string& what = t.w2();
-    if (oneOf(what, {"corridor", "hall"})) return lookAtCorridor(t);
-    if (oneOf(what, {"door", "doors"})) {
+    if (isOneOf(what, {"corridor", "hall"})) return lookAtCorridor(t);
+    if (isOneOf(what, {"door", "doors"})) {
         if (doorsLocked(t)) {
             return t.say({"There are a large set of closed double doors in front of you",
                           "with a large insignia is engraved into the door."});
         }
         return t.say({"There are a large set of double doors swung open wide in", "front of you."});
     }
-    if (oneOf(what, {"insignia", "symbol"})) {
+    if (isOneOf(what, {"insignia", "symbol"})) {
         if (!historyBookRead(t.rooms)) {
             return t.say(
                 {"This is the same strange symbol you've seen in other", "parts of the temple."});
@@ -200,10 +189,11 @@ bool castInRoom9(Turn& t) {
 
 bool room9Verbs(Turn& t) {
     if (t.is({"s", "south"})) {
-        return t.leaveTo(kSouthHallway2, {"You descend the stairs to the lower level."});
+        return t.leaveTo(room::kSecondFloorSouthHallway,
+                         {"You descend the stairs to the lower level."});
     }
     if (t.is({"d", "down"})) {
-        return t.leaveTo(kSouthHallway2,
+        return t.leaveTo(room::kSecondFloorSouthHallway,
                          {"You descend the stairs to the second floor of the temple."});
     }
     if (t.is({"n", "north"})) {
@@ -211,18 +201,19 @@ bool room9Verbs(Turn& t) {
             return t.say(
                 {"You will have to open the door first before you can go", "in that direction."});
         }
-        return t.leaveTo(kCeremonialCentre,
+        return t.leaveTo(room::kCeremonialCentre,
                          {"Taking a deep breath, you walk through the double doors."});
     }
     if (t.is({"e", "east"})) {
-        return t.leaveTo(kEastHallway1, {"You walk down the hallway to the east."});
+        return t.leaveTo(room::kFirstFloorEastHallway, {"You walk down the hallway to the east."});
     }
     if (t.is({"w", "west"})) {
-        return t.leaveTo(kWestHallway1, {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kFirstFloorWestHallway,
+                         {"You walk down the hallway to the west.", ""});
     }
     if (t.is({"look"})) return lookInRoom9(t);
     if (t.is({"cast"})) return castInRoom9(t);
-    if (t.is({"open"})) return !oneOf(t.w2(), {"door", "doors"}) || askForTheName(t);
+    if (t.is({"open"})) return !isOneOf(t.w2(), {"door", "doors"}) || askForTheName(t);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "combat/combat.h"
+#include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "shell/console.h"
@@ -13,18 +14,7 @@ namespace ts {
 
 namespace {
 
-constexpr int kWestHallway = 10;
-constexpr int kEastHallway = 11;
-constexpr int kNorthHallway = 14;
-constexpr int kTreasury = 15;
 constexpr int kTreasuryDoor = 0;  // room 14's exit slot
-
-bool oneOf(const std::string& word, std::initializer_list<std::string_view> choices) {
-    for (std::string_view c : choices) {
-        if (word == c) return true;
-    }
-    return false;
-}
 
 // ---- North hallway ----
 
@@ -50,16 +40,16 @@ bool goNorth(Turn& t) {
         return t.say(
             {"You will have to open the door first before you can go", "in that direction."});
     }
-    return t.leaveTo(kTreasury, {"You enter into the treasury."});
+    return t.leaveTo(room::kTreasury, {"You enter into the treasury."});
 }
 
 bool lookInNorthHallway(Turn& t) {
     const std::string& what = t.w2();
-    if (oneOf(what, {"corridor", "hall"})) {
+    if (isOneOf(what, {"corridor", "hall"})) {
         return t.say({"It is a fairly ordinary and dull, stone corridor running",
                       "in an east to west direction."});
     }
-    if (oneOf(what, {"door", "doors"})) {
+    if (isOneOf(what, {"door", "doors"})) {
         if (!doorLocked(t)) return t.say("The door is wide open.");
         return t.say({"It is a simple door, except it has no visible means of",
                       "opening it.  There is a sign above the door."});
@@ -80,7 +70,7 @@ bool castInNorthHallway(Turn& t) {
         return t.say({"You cast the Translate spell.  You now have the",
                       "ability to read strange and foreign languages."});
     }
-    if (oneOf(spell, {"sense", "history"})) {
+    if (isOneOf(spell, {"sense", "history"})) {
         return t.say({"You Sense that there is a strong ward surrounding this",
                       "door and it won't be opened by simple magic spells."});
     }
@@ -105,7 +95,7 @@ constexpr Sequence kSequences[] = {
 // The door shows one of two sequences, drawn afresh on every try; the next number opens
 // it. Wrong answers cost nothing.
 bool tryPuzzleLock(Turn& t) {
-    if (!oneOf(t.w2(), {"door", "doors"})) return true;
+    if (!isOneOf(t.w2(), {"door", "doors"})) return true;
     if (!doorLocked(t)) {
         return t.say({"Are you blind, or just dumb?", "You have already solved this puzzle.",
                       "The door is already open."});
@@ -129,9 +119,11 @@ bool northHallwayVerbs(Turn& t) {
     if (t.is({"s", "south"})) return t.say("You cannot go in that direction.");
     if (t.is({"d", "down"})) return t.say("You can't go in that direction either.");
     if (t.is({"n", "north"})) return goNorth(t);
-    if (t.is({"e", "east"})) return t.leaveTo(kEastHallway, {"You walk down the hallway."});
+    if (t.is({"e", "east"}))
+        return t.leaveTo(room::kFirstFloorEastHallway, {"You walk down the hallway."});
     if (t.is({"w", "west"})) {
-        return t.leaveTo(kWestHallway, {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kFirstFloorWestHallway,
+                         {"You walk down the hallway to the west.", ""});
     }
     if (t.is({"look"})) return lookInNorthHallway(t);
     if (t.is({"cast"})) return castInNorthHallway(t);
@@ -169,12 +161,12 @@ void moveToPlayer(Turn& t, std::string_view item) {
 
 bool lookInTreasury(const Turn& t) {
     const std::string& what = t.w2();
-    if (oneOf(what, {"ground", "floor"})) {
+    if (isOneOf(what, {"ground", "floor"})) {
         t.say("You look on the ground and see:");
         t.room.showItems();
         return true;
     }
-    if (oneOf(what, {"room", "treasury", ""})) describeTreasury(t.room);
+    if (isOneOf(what, {"room", "treasury", ""})) describeTreasury(t.room);
     return true;
 }
 
@@ -207,7 +199,7 @@ bool takePotion(Turn& t) {
 
 bool takeInTreasury(Turn& t) {
     const std::string& what = t.w2();
-    if (oneOf(what, {"money", "gold", "treasure"})) {
+    if (isOneOf(what, {"money", "gold", "treasure"})) {
         return t.say({"The money is tempting, but money is never used in this",
                       "demo.  You won't be needing it, so you leave the treasure", "where it is."});
     }
@@ -223,7 +215,8 @@ bool takeInTreasury(Turn& t) {
 }
 
 bool treasuryVerbs(Turn& t) {
-    if (t.is({"s", "south"})) return t.leaveTo(kNorthHallway, {"You leave the treasury."});
+    if (t.is({"s", "south"}))
+        return t.leaveTo(room::kFirstFloorNorthHallway, {"You leave the treasury."});
     if (t.is({"n", "north", "e", "east", "w", "west"})) {
         return t.say("You can't go in that direction.");
     }
