@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "session.h"
 
@@ -11,6 +12,7 @@ namespace ts::test {
 namespace {
 
 constexpr int kApothecary = 6;
+constexpr int kWestHallwayRoom = 4;
 const std::string kPrompt = "\n> ";
 
 const std::string kDescription =
@@ -281,6 +283,85 @@ TEST(Apothecary, SpellRepliesAfterASuccessfulCast) {
         EXPECT_EQ(w.player.essence(), c.essenceAfter);
         EXPECT_EQ(w.room(kApothecary).exitQuery(0, "isLocked"), 1);
     }
+}
+
+TEST(Apothecary, EachLookAndTakeHasItsOwnReply) {
+    struct Case {
+        std::string command;
+        std::string reply;
+    };
+    const Case cases[] = {
+        {"look mortar", lines({"You see a mortar and pestal laying on the table, used for",
+                               "grinding up objects."})},
+        {"search pestal", lines({"You see a mortar and pestal laying on the table, used for",
+                                 "grinding up objects."})},
+        {"look brazier",
+         lines({"There is a small, charcoal, metal brazier on the table, used", "for heating."})},
+        {"look books", lines({"You see several dried out and cracked-looking books around",
+                              "the room, but nothing you find interesting or useful."})},
+        {"look green", lines({"You look at the vial holding the sickly green ichor.  It",
+                              "doesn't look very appetizing."})},
+        {"look crystal", lines({"The clear potion fizzes and bubbles a bit.  It looks like",
+                                "a relic of some sort."})},
+        {"take potion", lines({"Which color of potion do you want to take?"})},
+        {"get chest", lines({"The chest is too large and heavy for you to carry around.",
+                             "Try opening it instead."})},
+        {"take pestal", lines({"You don't need to take the mortar and pestal."})},
+        {"take brazier", lines({"The brazier is too heavy and bulky for you to carry around."})},
+        {"take book", lines({"You have no need of any of the books in here since you",
+                             "can't understand any of them."})},
+        {"take mixing bowl", lines({"You have no need of a mixing bowl right now."})},
+        {"take", lines({"What are you trying to take?"})},
+        {"get rack", lines({"What are you trying to take?"})},
+        // "flask" as the third word wins over the colour in the second.
+        {"take red flask",
+         lines({"You search through the empty flasks, but they are all cracked", "and useless."})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        World w(1);
+        EXPECT_EQ(w.play(kApothecary, c.command + "\n").output,
+                  kDescription + kPrompt + c.reply + kPrompt);
+        EXPECT_EQ(w.player.inventory().total(), 0);
+        EXPECT_EQ(w.room(kApothecary).itemTotal(), 5);
+    }
+}
+
+TEST(Apothecary, ChestLookIsAFourLineJoke) {
+    World w(1);
+    const std::vector<std::string> r = replies(w.play(kApothecary, "look chest\n").output);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(lineCount(r[1]), 4);
+    EXPECT_EQ(countOf(r[1], "Eat me...eat me."), 1);
+}
+
+TEST(Apothecary, EveryColourOnTheRackTellsWhenItIsGone) {
+    World w(1);
+    Session s = w.play(kApothecary,
+                       "take blue\ntake red\ntake green\ntake clear\nlook blue\nlook red\n"
+                       "look green\nlook clear\nlook crystal\nlook potions\n");
+    const std::vector<std::string> r = replies(s.output);
+    ASSERT_EQ(r.size(), 12u);
+    EXPECT_EQ(r[5], lines({"There are no blue potions here."}));
+    EXPECT_EQ(r[6], lines({"There are no red potions here."}));
+    EXPECT_EQ(r[7], lines({"There are no green potions here."}));
+    EXPECT_EQ(r[8], lines({"There are no clear potions here."}));
+    EXPECT_EQ(r[9], lines({"There are no clear potions here."}));
+    EXPECT_EQ(r[10], lines({"You see a rack with several different colored potions. You see",
+                            "blue, red, green, and clear potions."}));
+    EXPECT_EQ(w.room(kApothecary).itemTotal(), 0);
+}
+
+TEST(Apothecary, EastLeadsBackToTheWestHallway) {
+    World w(1);
+    w.room(kWestHallwayRoom).setCameFrom(-1);
+    Session s = w.play(kApothecary, "east\n", {2, 1});
+    EXPECT_EQ(s.output.rfind(kDescription + kPrompt +
+                                 lines({"You leave the apothecary.", "2nd floor - west hallway"}),
+                             0),
+              0u);
+    EXPECT_EQ(w.roomNumber, kWestHallwayRoom);
+    EXPECT_EQ(w.room(kWestHallwayRoom).cameFrom(), kApothecary);
 }
 
 TEST(Apothecary, LooksFollowTheTableAndUnknownCommandsGetNoReply) {

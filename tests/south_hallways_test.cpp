@@ -88,6 +88,48 @@ TEST(SouthHallways, StairsLeadBetweenTheTwoFloors) {
     EXPECT_EQ(w.player.hasItem("flask of water"), 1);
 }
 
+TEST(SouthHallways, EveryWayOutHasItsLineAndMarksWhereTheWytchCameFrom) {
+    struct Case {
+        int from;
+        std::string command;
+        std::string departure;  // the departure text, a blank line included
+        int to;
+        std::string arrivalTitle;
+        bool arrivalRolls;  // the destination is a hallway
+    };
+    const Case cases[] = {
+        {kRoom8, "n", lines({"You open the door and enter the room."}), 3, "Library", false},
+        {kRoom8, "east", lines({"You walk down the hallway to the east.", ""}), 5,
+         "2nd floor - east hallway", true},
+        {kRoom8, "w", lines({"You walk down the hallway to the west.", ""}), 4,
+         "2nd floor - west hallway", true},
+        {kRoom8, "s", lines({"You ascend the stairs to the dungeon."}), kRoom9,
+         "1st floor - south hallway", true},
+        {kRoom9, "e", lines({"You walk down the hallway to the east."}), 11,
+         "1st floor - east hallway ", true},
+        {kRoom9, "west", lines({"You walk down the hallway to the west.", ""}), 10,
+         "1st floor - west hallway", true},
+        {kRoom9, "d", lines({"You descend the stairs to the second floor of the temple."}), kRoom8,
+         "2nd floor - south hallway ", true},
+        {kRoom9, "n", lines({"Taking a deep breath, you walk through the double doors."}), 16,
+         "Center of Ceremonial Room", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.from) + ": " + c.command);
+        World w(1);
+        w.room(kRoom9).exitOp(0, "unlockDoor");
+        w.room(kRoom9).exitOp(0, "openDoor");
+        w.room(c.to).setCameFrom(-1);
+        Session s = w.play(c.from, c.command + "\n", noBattles(c.arrivalRolls ? 2 : 1));
+        const std::string& description = c.from == kRoom8 ? kRoom8Description : kRoom9Description;
+        EXPECT_EQ(s.output.rfind(description + kPrompt + c.departure + c.arrivalTitle + "\n", 0),
+                  0u)
+            << s.output;
+        EXPECT_EQ(w.roomNumber, c.to);
+        EXPECT_EQ(w.room(c.to).cameFrom(), c.from);
+    }
+}
+
 const std::string kStrangeSign =
     lines({"The sign is covered in a strange script that is unfamiliar",
            "to you.  You stare at it a while longer, but you cannot make", "out what it says."});
