@@ -6,8 +6,8 @@
 
 #include "model/player.h"
 #include "model/world.h"
-#include "shell/console.h"
-#include "shell/game.h"
+#include "io/console.h"
+#include "game/game.h"
 
 namespace {
 

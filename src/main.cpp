@@ -5,9 +5,9 @@
 #include <iostream>
 #include <memory>
 
-#include "shell/console.h"
-#include "shell/game.h"
-#include "shell/line_editor.h"
+#include "io/console.h"
+#include "game/game.h"
+#include "io/line_editor.h"
 
 int main() {
     // A reader that has gone away shows up as a failed write, which ends the game.

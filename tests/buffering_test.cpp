@@ -5,8 +5,8 @@
 #include <streambuf>
 
 #include "session.h"
-#include "shell/console.h"
-#include "shell/game.h"
+#include "io/console.h"
+#include "game/game.h"
 
 namespace ts::test {
 namespace {

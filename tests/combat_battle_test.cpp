@@ -9,7 +9,7 @@
 #include "combat/combat.h"
 #include "combat/monster.h"
 #include "combat_harness.h"
-#include "shell/parse.h"
+#include "io/parse.h"
 
 namespace ts::test {
 namespace {

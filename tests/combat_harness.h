@@ -11,8 +11,8 @@
 
 #include "model/player.h"
 #include "session.h"
-#include "shell/console.h"
-#include "shell/game.h"
+#include "io/console.h"
+#include "game/game.h"
 
 namespace ts::test {
 

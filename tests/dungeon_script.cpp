@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "rooms/rooms.h"
-#include "shell/console.h"
+#include "io/console.h"
 
 namespace ts::test {
 

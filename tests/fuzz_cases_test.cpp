@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "fuzz_input.h"
-#include "shell/console.h"
-#include "shell/game.h"
+#include "io/console.h"
+#include "game/game.h"
 
 namespace ts::test {
 namespace {

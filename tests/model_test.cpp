@@ -6,7 +6,7 @@
 #include "model/room.h"
 #include "model/world.h"
 #include "session.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace ts::test {
 namespace {

@@ -1,5 +1,5 @@
 // Reading command lines and menu numbers.
-#include "shell/parse.h"
+#include "io/parse.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "model/world.h"
-#include "shell/console.h"
-#include "shell/game.h"
+#include "io/console.h"
+#include "game/game.h"
 
 namespace ts::test {
 

@@ -13,7 +13,7 @@
 
 #include "model/player.h"
 #include "model/room.h"
-#include "shell/console.h"
+#include "io/console.h"
 
 namespace ts::test {
 

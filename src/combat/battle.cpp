@@ -5,8 +5,8 @@
 #include "combat/monster.h"
 #include "model/player.h"
 #include "model/room_numbers.h"
-#include "shell/console.h"
-#include "shell/parse.h"
+#include "io/console.h"
+#include "io/parse.h"
 
 namespace ts {
 

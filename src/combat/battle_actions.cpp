@@ -5,9 +5,9 @@
 #include "combat/combat_table.h"
 #include "combat/monster.h"
 #include "model/player.h"
-#include "shell/console.h"
-#include "shell/ending.h"
-#include "shell/parse.h"
+#include "io/console.h"
+#include "io/ending.h"
+#include "io/parse.h"
 
 namespace ts {
 

@@ -2,7 +2,7 @@
 
 #include "combat/combat.h"
 #include "model/player.h"
-#include "shell/console.h"
+#include "io/console.h"
 
 namespace ts {
 

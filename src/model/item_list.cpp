@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/console.h"
+#include "io/console.h"
 
 namespace ts {
 

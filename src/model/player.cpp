@@ -1,8 +1,8 @@
 #include "model/player.h"
 
-#include "shell/console.h"
-#include "shell/ending.h"
-#include "shell/parse.h"
+#include "io/console.h"
+#include "io/ending.h"
+#include "io/parse.h"
 
 namespace ts {
 

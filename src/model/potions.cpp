@@ -1,8 +1,8 @@
 #include "model/potions.h"
 
 #include "model/player.h"
-#include "shell/console.h"
-#include "shell/ending.h"
+#include "io/console.h"
+#include "io/ending.h"
 
 namespace ts {
 

@@ -1,6 +1,6 @@
 #include "model/room.h"
 
-#include "shell/console.h"
+#include "io/console.h"
 
 namespace ts {
 

@@ -7,7 +7,7 @@
 #include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
-#include "shell/ending.h"
+#include "io/ending.h"
 
 namespace ts {
 

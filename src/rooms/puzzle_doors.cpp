@@ -11,8 +11,8 @@
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
-#include "shell/console.h"
-#include "shell/ending.h"
+#include "io/console.h"
+#include "io/ending.h"
 
 namespace ts {
 

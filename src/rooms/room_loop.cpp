@@ -1,6 +1,6 @@
 #include "rooms/room_loop.h"
 
-#include "shell/common.h"
+#include "rooms/common.h"
 
 namespace ts {
 

@@ -8,8 +8,8 @@
 
 #include "model/player.h"
 #include "model/room.h"
-#include "shell/console.h"
-#include "shell/parse.h"
+#include "io/console.h"
+#include "io/parse.h"
 
 namespace ts {
 

@@ -10,7 +10,7 @@
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
-#include "shell/console.h"
+#include "io/console.h"
 
 namespace ts {
 

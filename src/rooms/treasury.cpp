@@ -8,7 +8,7 @@
 #include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
-#include "shell/console.h"
+#include "io/console.h"
 
 namespace ts {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <span>
 
-#include "shell/console.h"
-#include "shell/ending.h"
-#include "shell/parse.h"
+#include "io/console.h"
+#include "io/ending.h"
+#include "io/parse.h"
 #include "tutorial/tutorial_pages.h"
 
 namespace ts {
@@ -66,11 +66,6 @@ void showSpellsMenu() {
 }
 
 }  // namespace
-
-void pressEnterToContinue() {
-    say("Press ENTER to continue...");
-    readChar();
-}
 
 void showTutorial() {
     for (;;) {

@@ -1,7 +1,7 @@
 #include "tutorial/tutorial_pages.h"
 
-#include "shell/console.h"
-#include "tutorial/tutorial.h"
+#include "io/console.h"
+#include "io/parse.h"
 
 namespace ts::tutorial {
 

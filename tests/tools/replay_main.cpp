@@ -9,8 +9,8 @@
 #include <string>
 
 #include "script.h"
-#include "shell/console.h"
-#include "shell/game.h"
+#include "io/console.h"
+#include "game/game.h"
 
 int main(int argc, char** argv) {
     try {

@@ -1,6 +1,6 @@
-#include "shell/ending.h"
+#include "io/ending.h"
 
-#include "shell/console.h"
+#include "io/console.h"
 
 namespace ts {
 

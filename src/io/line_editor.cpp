@@ -1,8 +1,8 @@
-#include "shell/line_editor.h"
+#include "io/line_editor.h"
 
 #include <string>
 
-#include "shell/console.h"
+#include "io/console.h"
 
 #ifdef THOUGHTSMITH_HAVE_LIBEDIT
 #include <histedit.h>

@@ -1,9 +1,9 @@
-#include "shell/common.h"
+#include "rooms/common.h"
 
 #include "model/player.h"
 #include "model/potions.h"
-#include "shell/console.h"
-#include "shell/ending.h"
+#include "io/console.h"
+#include "io/ending.h"
 #include "tutorial/tutorial.h"
 
 namespace ts {

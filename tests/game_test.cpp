@@ -3,8 +3,8 @@
 
 #include "model/player.h"
 #include "session.h"
-#include "shell/common.h"
-#include "shell/ending.h"
+#include "rooms/common.h"
+#include "io/ending.h"
 
 namespace ts::test {
 namespace {

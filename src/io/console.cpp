@@ -1,4 +1,4 @@
-#include "shell/console.h"
+#include "io/console.h"
 
 #include <poll.h>
 

@@ -28,6 +28,9 @@ void readCommand(CommandWords& words);
 // each position once through the noise words in that order.
 void removeNoiseWords(CommandWords& words);
 
+// Prints "Press ENTER to continue..." and reads one character.
+void pressEnterToContinue();
+
 // Reads a menu number until one lies in lo..hi, answering wrong input with re-prompts.
 void readChoice(int& n, int lo, int hi);
 

@@ -1,4 +1,4 @@
-#include "shell/game.h"
+#include "game/game.h"
 
 #include <array>
 #include <memory>
@@ -7,9 +7,9 @@
 #include "model/player.h"
 #include "model/world.h"
 #include "rooms/rooms.h"
-#include "shell/console.h"
-#include "shell/ending.h"
-#include "shell/parse.h"
+#include "io/console.h"
+#include "io/ending.h"
+#include "io/parse.h"
 #include "tutorial/tutorial.h"
 
 namespace ts {

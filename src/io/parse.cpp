@@ -1,9 +1,9 @@
-#include "shell/parse.h"
+#include "io/parse.h"
 
 #include <array>
 #include <string_view>
 
-#include "shell/console.h"
+#include "io/console.h"
 
 namespace ts {
 
@@ -88,6 +88,11 @@ void readChoice(int& n, int lo, int hi) {
         write("That was not a proper choice.  Choose again. > ");
         discardLine();
     }
+}
+
+void pressEnterToContinue() {
+    say("Press ENTER to continue...");
+    readChar();
 }
 
 }  // namespace ts
