@@ -4,18 +4,28 @@
 #include <sstream>
 #include <string>
 
+#include "game/game.h"
+#include "io/console.h"
 #include "model/player.h"
 #include "model/world.h"
-#include "io/console.h"
-#include "game/game.h"
 
 namespace {
 
 // Commands that keep the wytch in the clearing south of the ruins, cycling through
 // looks, common commands, unknown words and the drop verb.
 const char* const kCommands[] = {
-    "look tree", "dance", "stats", "look", "i", "help", "look at the ground", "xyzzy",
-    "drop nothing", "spells", "time", "save game",
+    "look tree",
+    "dance",
+    "stats",
+    "look",
+    "i",
+    "help",
+    "look at the ground",
+    "xyzzy",
+    "drop nothing",
+    "spells",
+    "time",
+    "save game",
 };
 
 std::string sessionOf(std::size_t commands) {
@@ -53,9 +63,9 @@ void BM_ScriptedSession(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes);
     }
     ts::setDrawHook(nullptr);
-    state.counters["commands/s"] = benchmark::Counter(
-        static_cast<double>(commands) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["commands/s"] =
+        benchmark::Counter(static_cast<double>(commands) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "fuzz_input.h"
-#include "io/console.h"
 #include "game/game.h"
+#include "io/console.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ts::fuzz::FuzzInput f = ts::fuzz::decode(data, size);

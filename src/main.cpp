@@ -5,8 +5,8 @@
 #include <iostream>
 #include <memory>
 
-#include "io/console.h"
 #include "game/game.h"
+#include "io/console.h"
 #include "io/line_editor.h"
 
 int main() {

@@ -16,10 +16,13 @@ constexpr int kWestHallwayRoom = 4;
 const std::string kPrompt = "\n> ";
 
 const std::string kDescription =
-    lines({"Apothecary ", "", "As you step inside, a wave of dust and chemical odors rolls over",
+    lines({"Apothecary ",
+           "",
+           "As you step inside, a wave of dust and chemical odors rolls over",
            "you.  The room is cramped, crowded with tables and shelves on",
            "which all manner of items lie scattered about.  Behind the",
-           "center table, tucked away in a corner, you notice a small", "chest."});
+           "center table, tucked away in a corner, you notice a small",
+           "chest."});
 
 int countIn(const ItemList& list, std::string_view name) {
     for (const ItemNode& node : list.entries()) {
@@ -41,29 +44,40 @@ TEST(Apothecary, ChestOpensOnlyAfterAnUnlockingSpellAndGivesItsScrollOnce) {
         int essenceAfter;
     };
     const Case cases[] = {
-        {1, "cast unlock", lines({"You cast your Unlock spell and the chest's lock snaps open."}),
-         "Aura spell.", "aura", 2, 48},
-        {3, "cast mental key",
+        {1,
+         "cast unlock",
+         lines({"You cast your Unlock spell and the chest's lock snaps open."}),
+         "Aura spell.",
+         "aura",
+         2,
+         48},
+        {3,
+         "cast mental key",
          lines({"The chest yields to the strength of your spell and the", "lock is released."}),
-         "Psychic Block spell.", "psychic block", 4, 46},
+         "Psychic Block spell.",
+         "psychic block",
+         4,
+         46},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spellCommand);
         World w(c.circle);
         // "unlock chest" only tries the lid; it never opens the lock.
-        Session s = w.play(kApothecary, "open chest\nunlock chest\n" + c.spellCommand +
-                                            "\nopen chest\nunlock chest\n");
-        EXPECT_EQ(s.output, kDescription + kPrompt + kChestLocked + kPrompt + kChestLocked +
-                                kPrompt + c.castReply + kPrompt +
-                                lines({"You open the chest.  You find some old clothes and other",
-                                       "assorted useless items, but you do happen to find a scroll",
-                                       "You eagerly take the scroll and read it.  You now know the",
-                                       c.learnedLine}) +
-                                kPrompt +
-                                lines({"You open the chest.  You find some old clothes and other",
-                                       "assorted useless items.  You have taken anything of any",
-                                       "value already."}) +
-                                kPrompt);
+        Session s =
+            w.play(kApothecary,
+                   "open chest\nunlock chest\n" + c.spellCommand + "\nopen chest\nunlock chest\n");
+        EXPECT_EQ(s.output,
+                  kDescription + kPrompt + kChestLocked + kPrompt + kChestLocked + kPrompt +
+                      c.castReply + kPrompt +
+                      lines({"You open the chest.  You find some old clothes and other",
+                             "assorted useless items, but you do happen to find a scroll",
+                             "You eagerly take the scroll and read it.  You now know the",
+                             c.learnedLine}) +
+                      kPrompt +
+                      lines({"You open the chest.  You find some old clothes and other",
+                             "assorted useless items.  You have taken anything of any",
+                             "value already."}) +
+                      kPrompt);
         EXPECT_EQ(w.player.spellCount(), 5);
         const int slot = w.player.findSpell(c.learned);
         ASSERT_EQ(slot, 4);
@@ -84,13 +98,29 @@ TEST(Apothecary, TakingAPotionEmptiesItsPlaceOnTheRack) {
     };
     const Case cases[] = {
         // Off the rack the blue potion is an essence potion and the red ones healing potions.
-        {"blue", "blue potion", "essence potion", 1, "You pick up the blue potion.",
+        {"blue",
+         "blue potion",
+         "essence potion",
+         1,
+         "You pick up the blue potion.",
          "You see no blue potion here."},
-        {"red", "red potion", "healing potion", 2, "You pick up the red potions.",
+        {"red",
+         "red potion",
+         "healing potion",
+         2,
+         "You pick up the red potions.",
          "You see no red potions here."},
-        {"green", "green potion", "green potion", 1, "You pick up the green potion.",
+        {"green",
+         "green potion",
+         "green potion",
+         1,
+         "You pick up the green potion.",
          "You see no green potion here."},
-        {"clear", "clear potion", "clear potion", 1, "You pick up the clear potion.",
+        {"clear",
+         "clear potion",
+         "clear potion",
+         1,
+         "You pick up the clear potion.",
          "You see no clear potion here."},
     };
     for (const Case& c : cases) {
@@ -112,10 +142,11 @@ TEST(Apothecary, RackLooksTheSameWhileEachColourTellsWhatIsLeft) {
     const std::string rack =
         lines({"You see a rack with several different colored potions. You see",
                "blue, red, green, and clear potions."});
-    EXPECT_EQ(s.output, kDescription + kPrompt + lines({"You see two red potions."}) + kPrompt +
-                            lines({"You pick up the red potions."}) + kPrompt +
-                            lines({"There are no red potions here."}) + kPrompt + rack + kPrompt +
-                            lines({"You see a blue potion which swirls a bit."}) + kPrompt);
+    EXPECT_EQ(s.output,
+              kDescription + kPrompt + lines({"You see two red potions."}) + kPrompt +
+                  lines({"You pick up the red potions."}) + kPrompt +
+                  lines({"There are no red potions here."}) + kPrompt + rack + kPrompt +
+                  lines({"You see a blue potion which swirls a bit."}) + kPrompt);
 }
 
 TEST(Apothecary, TableScrollTeachesElixerOnlyWhereItLies) {
@@ -190,7 +221,12 @@ TEST(Apothecary, BrazierIsLitByTinderboxOrByEssenceForAnElementalist) {
         {"elementalist at 0 Essence", 2, false, 0, kLitByEssence, -2, kNoWater},
         {"elementalist with a tinderbox", 2, true, 50, kLitByTinderbox, 50, kNoWater},
         {"sorcerer with a tinderbox", 1, true, 50, kLitByTinderbox, 50, kNoWater},
-        {"sorcerer", 1, false, 50, lines({"You have no way to light the brazier right now."}), 50,
+        {"sorcerer",
+         1,
+         false,
+         50,
+         lines({"You have no way to light the brazier right now."}),
+         50,
          kNotLit},
     };
     for (const Case& c : cases) {
@@ -199,8 +235,9 @@ TEST(Apothecary, BrazierIsLitByTinderboxOrByEssenceForAnElementalist) {
         if (c.tinderbox) w.player.addItem("tinderbox", 1);
         w.player.changeEssence(c.startEssence - w.player.essence());
         Session s = w.play(kApothecary, "light brazier\nlight brazier\nboil water\n");
-        EXPECT_EQ(s.output, kDescription + kPrompt + c.reply + kPrompt + c.reply + kPrompt +
-                                c.boilReply + kPrompt);
+        EXPECT_EQ(
+            s.output,
+            kDescription + kPrompt + c.reply + kPrompt + c.reply + kPrompt + c.boilReply + kPrompt);
         EXPECT_EQ(w.player.essence(), c.essenceAfter);
     }
 }
@@ -262,16 +299,23 @@ TEST(Apothecary, SpellRepliesAfterASuccessfulCast) {
         int essenceAfter;
     };
     const Case cases[] = {
-        {3, false, "cast history",
+        {3,
+         false,
+         "cast history",
          lines({"You sense a great deal of old magic in this room, mostly",
                 "in the form of alchemical forumlas."}),
          45},
-        {3, true, "cast psychic block",
+        {3,
+         true,
+         "cast psychic block",
          lines({"You cast the Psychic Block spell.  It will help ward off",
                 "psychic assaults such as Psychic Blast."}),
          46},
-        {1, false, "cast illuminate",
-         lines({"While your spell isn't useful here, you do get in some", "practice"}), 48},
+        {1,
+         false,
+         "cast illuminate",
+         lines({"While your spell isn't useful here, you do get in some", "practice"}),
+         48},
         {1, false, "cast mental key", lines({"You don't know that spell."}), 50},
     };
     for (const Case& c : cases) {
@@ -291,25 +335,32 @@ TEST(Apothecary, EachLookAndTakeHasItsOwnReply) {
         std::string reply;
     };
     const Case cases[] = {
-        {"look mortar", lines({"You see a mortar and pestal laying on the table, used for",
-                               "grinding up objects."})},
-        {"search pestal", lines({"You see a mortar and pestal laying on the table, used for",
-                                 "grinding up objects."})},
+        {"look mortar",
+         lines({"You see a mortar and pestal laying on the table, used for",
+                "grinding up objects."})},
+        {"search pestal",
+         lines({"You see a mortar and pestal laying on the table, used for",
+                "grinding up objects."})},
         {"look brazier",
          lines({"There is a small, charcoal, metal brazier on the table, used", "for heating."})},
-        {"look books", lines({"You see several dried out and cracked-looking books around",
-                              "the room, but nothing you find interesting or useful."})},
-        {"look green", lines({"You look at the vial holding the sickly green ichor.  It",
-                              "doesn't look very appetizing."})},
-        {"look crystal", lines({"The clear potion fizzes and bubbles a bit.  It looks like",
-                                "a relic of some sort."})},
+        {"look books",
+         lines({"You see several dried out and cracked-looking books around",
+                "the room, but nothing you find interesting or useful."})},
+        {"look green",
+         lines({"You look at the vial holding the sickly green ichor.  It",
+                "doesn't look very appetizing."})},
+        {"look crystal",
+         lines({"The clear potion fizzes and bubbles a bit.  It looks like",
+                "a relic of some sort."})},
         {"take potion", lines({"Which color of potion do you want to take?"})},
-        {"get chest", lines({"The chest is too large and heavy for you to carry around.",
-                             "Try opening it instead."})},
+        {"get chest",
+         lines({"The chest is too large and heavy for you to carry around.",
+                "Try opening it instead."})},
         {"take pestal", lines({"You don't need to take the mortar and pestal."})},
         {"take brazier", lines({"The brazier is too heavy and bulky for you to carry around."})},
-        {"take book", lines({"You have no need of any of the books in here since you",
-                             "can't understand any of them."})},
+        {"take book",
+         lines({"You have no need of any of the books in here since you",
+                "can't understand any of them."})},
         {"take mixing bowl", lines({"You have no need of a mixing bowl right now."})},
         {"take", lines({"What are you trying to take?"})},
         {"get rack", lines({"What are you trying to take?"})},
@@ -347,8 +398,9 @@ TEST(Apothecary, EveryColourOnTheRackTellsWhenItIsGone) {
     EXPECT_EQ(r[7], lines({"There are no green potions here."}));
     EXPECT_EQ(r[8], lines({"There are no clear potions here."}));
     EXPECT_EQ(r[9], lines({"There are no clear potions here."}));
-    EXPECT_EQ(r[10], lines({"You see a rack with several different colored potions. You see",
-                            "blue, red, green, and clear potions."}));
+    EXPECT_EQ(r[10],
+              lines({"You see a rack with several different colored potions. You see",
+                     "blue, red, green, and clear potions."}));
     EXPECT_EQ(w.room(kApothecary).itemTotal(), 0);
 }
 
@@ -371,13 +423,13 @@ TEST(Apothecary, LooksFollowTheTableAndUnknownCommandsGetNoReply) {
     Session s = w.play(kApothecary,
                        "search alchemical devices\nlook shelf devices\nlook\nlook room\n"
                        "look wardrobe\ndance\nopen door\nlight candle\nwest\n");
-    EXPECT_EQ(s.output, kDescription + kPrompt + devices + kPrompt +
-                            lines({"The shelves hold various books, none of which you can read,",
-                                   "and all sorts of alchemical devices.  Several potions standing",
-                                   "on a rack catch your interest, though."}) +
-                            kPrompt + kDescription + kPrompt + kDescription + kPrompt + kPrompt +
-                            kPrompt + kPrompt + kPrompt +
-                            lines({"You can't go in that direction."}) + kPrompt);
+    EXPECT_EQ(s.output,
+              kDescription + kPrompt + devices + kPrompt +
+                  lines({"The shelves hold various books, none of which you can read,",
+                         "and all sorts of alchemical devices.  Several potions standing",
+                         "on a rack catch your interest, though."}) +
+                  kPrompt + kDescription + kPrompt + kDescription + kPrompt + kPrompt + kPrompt +
+                  kPrompt + kPrompt + lines({"You can't go in that direction."}) + kPrompt);
     EXPECT_EQ(w.roomNumber, kApothecary);
 }
 

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <streambuf>
 
-#include "session.h"
-#include "io/console.h"
 #include "game/game.h"
+#include "io/console.h"
+#include "session.h"
 
 namespace ts::test {
 namespace {

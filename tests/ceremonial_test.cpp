@@ -51,9 +51,13 @@ TEST(CeremonialOfferings, AmuletFirstThenCandleAnnouncesTheColumnOnTheLightSide)
     w.player.addItem("tinderbox", 1);
     Session s = w.play(17, "put amulet on altar\ne\ne\nput candle in bowl\nlight candle\n");
 
-    EXPECT_TRUE(inOrder(
-        s.output, {kAmuletPlaced, "You walk over to the light side of the room.",
-                   "You place the candle on the altar.", kLitByTinderbox, kAnnouncement, "> "}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {kAmuletPlaced,
+                         "You walk over to the light side of the room.",
+                         "You place the candle on the altar.",
+                         kLitByTinderbox,
+                         kAnnouncement,
+                         "> "}));
     EXPECT_EQ(countOf(s.output, kAnnouncement), 1);
     EXPECT_EQ(w.roomNumber, 20);
     EXPECT_EQ(w.room(16).flag(0), 1);
@@ -72,9 +76,12 @@ TEST(CeremonialOfferings, CandleFirstThenAmuletAnnouncesTheColumnOnTheDarkSide) 
     w.player.addItem("tinderbox", 1);
     Session s = w.play(20, "place candle on altar\nuse tinderbox\nw\nw\ngive amulet\n");
 
-    EXPECT_TRUE(inOrder(
-        s.output, {"seem to be complete yet.", kLitByTinderbox,
-                   "You walk over to the dark side of the room.", kAmuletPlaced, kAnnouncement}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"seem to be complete yet.",
+                         kLitByTinderbox,
+                         "You walk over to the dark side of the room.",
+                         kAmuletPlaced,
+                         kAnnouncement}));
     EXPECT_EQ(countOf(s.output, kAnnouncement), 1);
     EXPECT_EQ(w.roomNumber, 17);
     EXPECT_EQ(w.room(16).flag(0), 1);
@@ -87,8 +94,9 @@ TEST(CeremonialOfferings, PlacingTheCandleAloneMakesNoOffering) {
     w.room(16).setFlag(0, 1);  // the amulet already rests on the dark altar
     Session s = w.play(20, "put candle on altar\nlook altar\n");
 
-    EXPECT_TRUE(inOrder(s.output, {"You place the candle on the altar.",
-                                   "Your gift of a candle is\nstanding in the offering bowl.\n"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"You place the candle on the altar.",
+                         "Your gift of a candle is\nstanding in the offering bowl.\n"}));
     EXPECT_EQ(countOf(s.output, kAnnouncement), 0);
     EXPECT_EQ(w.room(16).flag(1), 0);
 }
@@ -99,8 +107,9 @@ TEST(CeremonialOfferings, LightingTheCandleStillCarriedAsksForTheAltarFirst) {
     w.player.addItem("tinderbox", 1);
     Session s = w.play(20, "light candle\n");
 
-    EXPECT_TRUE(inOrder(s.output, {"\n> You need to put a candle on the altar first before you "
-                                   "can\nlight it.\n"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"\n> You need to put a candle on the altar first before you "
+                         "can\nlight it.\n"}));
     EXPECT_EQ(w.room(16).flag(1), 0);
     EXPECT_EQ(w.player.hasItem("candle"), 1);
 }
@@ -118,9 +127,9 @@ TEST(CeremonialOfferings, ElementalismLightsTheCandleWithOneEssence) {
         Session s = w.play(20, "light candle\n");
 
         if (c.lights) {
-            EXPECT_TRUE(
-                inOrder(s.output, {"You expend a small portion of your Essence to light "
-                                   "the\ncandle.  The altar seems to glow in happiness.\n"}));
+            EXPECT_TRUE(inOrder(s.output,
+                                {"You expend a small portion of your Essence to light "
+                                 "the\ncandle.  The altar seems to glow in happiness.\n"}));
             EXPECT_EQ(w.room(16).flag(1), 1);
             EXPECT_EQ(w.player.essence(), 0);
         } else {
@@ -162,12 +171,16 @@ TEST(CeremonialOfferings, WrongOfferingsAndPlacesChangeNothing) {
         {17, false, "put amulet on altar", "You don't have an amulet to use."},
         {17, true, "put amulet", "Where do you want to put the amulet?"},
         {17, true, "put amulet on floor", "You shouldn't put the amulet there."},
-        {17, false, "put sword on altar",
+        {17,
+         false,
+         "put sword on altar",
          "You try and put the sword on the altar, but nothing\n"
          "seems to happen so you take your sword back."},
         {17, false, "put sword in bowl", "You can't use the sword here."},
         {17, false, "give amulet", "You don't have an amulet to give."},
-        {17, true, "give sword to vorhaddin",
+        {17,
+         true,
+         "give sword to vorhaddin",
          "You try and put the sword on the altar, but nothing\n"},
         {17, true, "take amulet", "There is nothing here which you can take."},
         {20, false, "put candle on altar", "You don't have an candle to use."},
@@ -196,11 +209,12 @@ TEST(CeremonialOfferings, AnOfferingOnTheAltarIsNotTakenBack) {
     World w(kSorcery);
     w.player.addItem("amulet", 1);
     Session s = w.play(17, "look altar\nput amulet in bowl\nlook at altar\ntake amulet\n");
-    EXPECT_TRUE(inOrder(
-        s.output, {"The offering bowl is empty,\nand almost begs to you for a "
-                   "gift.\n",
-                   kAmuletPlaced, "Your gift of an amulet is\nresting in the offering bowl.\n",
-                   "You don't need to take the amulet back.\n"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"The offering bowl is empty,\nand almost begs to you for a "
+                         "gift.\n",
+                         kAmuletPlaced,
+                         "Your gift of an amulet is\nresting in the offering bowl.\n",
+                         "You don't need to take the amulet back.\n"}));
     EXPECT_EQ(w.room(17).hasItem("amulet"), 1);
     EXPECT_EQ(w.player.hasItem("amulet"), 0);
 }
@@ -211,9 +225,10 @@ TEST(CeremonialOfferings, ADroppedAmuletLiesInTheBowlButIsNoOffering) {
     World w(kSorcery);
     w.player.addItem("amulet", 1);
     Session s = w.play(17, "drop amulet\nlook altar\ntake amulet\nput amulet on altar\n");
-    EXPECT_TRUE(inOrder(s.output, {"Your gift of an amulet is\nresting in the offering bowl.\n",
-                                   "> You don't need to take the amulet back.\n",
-                                   "> You don't have an amulet to use.\n"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"Your gift of an amulet is\nresting in the offering bowl.\n",
+                         "> You don't need to take the amulet back.\n",
+                         "> You don't have an amulet to use.\n"}));
     EXPECT_EQ(w.room(16).flag(0), 0);
     EXPECT_EQ(w.room(17).hasItem("amulet"), 1);
     EXPECT_EQ(w.player.hasItem("amulet"), 0);
@@ -225,16 +240,18 @@ TEST(CeremonialOfferings, UsingTheTinderboxWithoutACandleOnTheAltar) {
     w.player.addItem("candle", 1);
     Session s = w.play(20, "use tinderbox\ndrop candle\nuse tinderbox\n");
     // A candle dropped by the altar counts as placed and can be lit.
-    EXPECT_TRUE(inOrder(s.output, {"You will need to place the candle on the altar first,\n"
-                                   "before you can light it.\n",
-                                   kLitByTinderbox}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"You will need to place the candle on the altar first,\n"
+                         "before you can light it.\n",
+                         kLitByTinderbox}));
     EXPECT_EQ(w.room(16).flag(1), 1);
 
     World bare(kSorcery);
     bare.player.addItem("tinderbox", 1);
     Session t = bare.play(20, "use tinderbox\n");
-    EXPECT_TRUE(inOrder(t.output, {"You look around, but cannot find anything suitable to\n"
-                                   "use your tinderbox on.\n"}));
+    EXPECT_TRUE(inOrder(t.output,
+                        {"You look around, but cannot find anything suitable to\n"
+                         "use your tinderbox on.\n"}));
 }
 
 TEST(CeremonialBattle, StartsOnEntryOnceTheColumnIsUpAndNotAgainAfter) {
@@ -244,15 +261,21 @@ TEST(CeremonialBattle, StartsOnEntryOnceTheColumnIsUpAndNotAgainAfter) {
     // with a blast of 7, then a damage roll of 13 with a hit roll of 0 kills him.
     Session s = w.play(16, "1\n1\nw\ne\n", {5, 7, 0, 14, 7, 13, 0});
 
-    EXPECT_TRUE(inOrder(s.output, {kCentreTitle, "on the floor which reaches up to the ceiling.\n",
-                                   kBattleStarts, "You swing and miss your opponent.",
-                                   "The Thoughtsmith spears a Psychic Blast towards you.",
-                                   "You are struck for 7 points of damage.",
-                                   "You injure the Thoughtsmith for 100 points of damage.",
-                                   "The Thoughtsmith cries out and dies as you", "\n> ",
-                                   "You walk over to the dark side of the room.",
-                                   "You walk back to the center of the altar room.", kCentreTitle,
-                                   kBodyLies, "\n> "}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {kCentreTitle,
+                         "on the floor which reaches up to the ceiling.\n",
+                         kBattleStarts,
+                         "You swing and miss your opponent.",
+                         "The Thoughtsmith spears a Psychic Blast towards you.",
+                         "You are struck for 7 points of damage.",
+                         "You injure the Thoughtsmith for 100 points of damage.",
+                         "The Thoughtsmith cries out and dies as you",
+                         "\n> ",
+                         "You walk over to the dark side of the room.",
+                         "You walk back to the center of the altar room.",
+                         kCentreTitle,
+                         kBodyLies,
+                         "\n> "}));
     EXPECT_EQ(countOf(s.output, kBattleStarts), 1);
     EXPECT_EQ(countOf(s.output, kBodyLies), 1);
     EXPECT_EQ(w.player.life(), 28);
@@ -274,10 +297,17 @@ TEST(CeremonialBattle, SearchingTheBodyGivesTheDollAndLeavesAshes) {
     afterBattle(w);
     Session s = w.play(16, "search body\nlook thoughtsmith\nlook at ashes\nw\ne\n");
 
-    EXPECT_TRUE(inOrder(
-        s.output,
-        {kBodyLies, "\n> ", "the Sacred Kewpie Doll of Coney Island.", "\n> ", kSift, "\n> ", kSift,
-         "You walk back to the center of the altar room.", kCentreTitle, kAshesLie}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {kBodyLies,
+                         "\n> ",
+                         "the Sacred Kewpie Doll of Coney Island.",
+                         "\n> ",
+                         kSift,
+                         "\n> ",
+                         kSift,
+                         "You walk back to the center of the altar room.",
+                         kCentreTitle,
+                         kAshesLie}));
     EXPECT_EQ(countOf(s.output, kBodyLies), 1);
     EXPECT_EQ(w.player.hasItem("Sacred Kewpie Doll of Coney Island"), 1);
     EXPECT_EQ(w.player.inventory().total(), 1);  // one doll only, however often searched
@@ -297,9 +327,11 @@ TEST(CeremonialBattle, BodyAndAshesLooksWithNothingLyingThere) {
 TEST(CeremonialCentre, UpBeforeTheColumnStaysAndAfterItRises) {
     World before(kSorcery);
     Session s = before.play(16, "up\ngo light\nwalk around\nlook light\n");
-    EXPECT_TRUE(inOrder(s.output, {"You gaze up, but the room is so large that you can't\n"
-                                   "even see the ceiling.\n",
-                                   "\n> Eh?  What light?\n", "\n> \n> What light?  You mean"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"You gaze up, but the room is so large that you can't\n"
+                         "even see the ceiling.\n",
+                         "\n> Eh?  What light?\n",
+                         "\n> \n> What light?  You mean"}));
     EXPECT_EQ(before.roomNumber, 16);
 
     for (std::string_view command : {"up", "u", "go light", "walk light"}) {
@@ -318,24 +350,25 @@ TEST(CeremonialCentre, TheFloorAndTheColumnOnceItStands) {
     raiseColumn(w);
     w.room(16).addItem("Thoughtsmith ashes", 1);
     Session s = w.play(16, "look floor\nsearch column\n");
-    EXPECT_TRUE(
-        inOrder(s.output, {kAshesLie,
-                           "\n> You see an odd, circular symbol dividing the dark and light\n"
-                           "sides of the room.\n",
-                           "\n> There is a tall column of light extending from the insignia\n"
-                           "on the floor which reaches up to the ceiling.\n\n> "}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {kAshesLie,
+                         "\n> You see an odd, circular symbol dividing the dark and light\n"
+                         "sides of the room.\n",
+                         "\n> There is a tall column of light extending from the insignia\n"
+                         "on the floor which reaches up to the ceiling.\n\n> "}));
 }
 
 TEST(CeremonialCentre, TheInsigniaIsNamedOnceTheHistoryIsRead) {
     World w(kSorcery);
     Session before = w.play(16, "look insignia\n");
-    EXPECT_TRUE(inOrder(before.output, {"There is an intricate Q-shaped design on the floor.  You\n"
-                                        "wonder about its meaning.\n"}));
+    EXPECT_TRUE(inOrder(before.output,
+                        {"There is an intricate Q-shaped design on the floor.  You\n"
+                         "wonder about its meaning.\n"}));
     w.room(3).setFlag(0, 1);
     Session after = w.play(16, "look symbol\n");
-    EXPECT_TRUE(
-        inOrder(after.output, {"You see the symbol representing Oruvane in the center of\n"
-                               "the floor, dividing the dark and light sides of the room.\n"}));
+    EXPECT_TRUE(inOrder(after.output,
+                        {"You see the symbol representing Oruvane in the center of\n"
+                         "the floor, dividing the dark and light sides of the room.\n"}));
 }
 
 TEST(CeremonialCentre, SpellsAnswerAfterASuccessfulCast) {
@@ -348,14 +381,22 @@ TEST(CeremonialCentre, SpellsAnswerAfterASuccessfulCast) {
     const Case cases[] = {
         {kSorcery, 16, "cast sense", "You sense a great clashing between Good and Evil"},
         {kThoughtcraft, 16, "cast history", "Ages ago this room was the Main Temple of Oruvane."},
-        {kSorcery, 16, "cast translate",
+        {kSorcery,
+         16,
+         "cast translate",
          "You now have the ability to translate similar languages to\nones you already know.\n"},
-        {kSorcery, 16, "cast illuminate",
+        {kSorcery,
+         16,
+         "cast illuminate",
          "While practicing was fun, your spell has no immediate use\nhere right now.\n"},
-        {kSorcery, 17, "cast sense",
+        {kSorcery,
+         17,
+         "cast sense",
          "The amount of Evil you sense over at this end nearly makes\n"
          "you nauseous to even stand over here.\n"},
-        {kThoughtcraft, 20, "cast history",
+        {kThoughtcraft,
+         20,
+         "cast history",
          "You feel very warm and comfortable at this end of the large\n"
          "room.  You almost feel tempted to take a short nap.\n"},
         {kSorcery, 20, "cast translate", "You now have the ability to translate similar"},
@@ -390,14 +431,18 @@ TEST(CeremonialSides, TheManIsSeenOnlyWhileHeWaitsInTheColumn) {
 TEST(CeremonialSides, WalkingAndRefusals) {
     World w(kSorcery);
     Session s = w.play(17, "north\nkill self\nlook statue\ne\n");
-    EXPECT_TRUE(inOrder(
-        s.output, {"> You can't go in that direction.\n", "> Vorhaddin might well delight",
-                   "\n> \n> ", "You walk back to the center of the altar room.\n", kCentreTitle}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"> You can't go in that direction.\n",
+                         "> Vorhaddin might well delight",
+                         "\n> \n> ",
+                         "You walk back to the center of the altar room.\n",
+                         kCentreTitle}));
     EXPECT_EQ(w.room(16).cameFrom(), 17);
 
     Session t = w.play(20, "sacrifice self\nkill self\nw\n");
-    EXPECT_TRUE(inOrder(t.output, {"> Selenthe is normally not a blood-thirsty and vengeful\n",
-                                   "\n> \n> You walk back to the center"}));
+    EXPECT_TRUE(inOrder(t.output,
+                        {"> Selenthe is normally not a blood-thirsty and vengeful\n",
+                         "\n> \n> You walk back to the center"}));
     EXPECT_EQ(w.room(16).cameFrom(), 20);
 }
 

@@ -30,78 +30,79 @@ TEST(Battle, AcolyteWholeBattleExactly) {
                         14, 3,                // the killing blow
                     },
                     [&] { runBattle(wytch.player, kAcolyte); });
-    EXPECT_EQ(f.output, lines({
-                            "",
-                            "------------------------------------------------------",
-                            " Thessaline            | Oruvane Acolyte",
-                            "------------------------------------------------------",
-                            " LP : 35                  LP : 15",
-                            " EP : 50                  EP : 30",
-                            "------------------------------------------------------",
-                            "",
-                            "1. Attack ",
-                            "2. Cast a spell",
-                            "> You swing and miss your opponent.",
-                            "",
-                            "The Oruvane Acolyte spears a Psychic Blast towards you.",
-                            "",
-                            "You are struck for 3 points of damage.",
-                            "",
-                            "------------------------------------------------------",
-                            " Thessaline            | Oruvane Acolyte",
-                            "------------------------------------------------------",
-                            " LP : 32                  LP : 15",
-                            " EP : 50                  EP : 24",
-                            "------------------------------------------------------",
-                            "",
-                            "1. Attack ",
-                            "2. Cast a spell",
-                            "> You injure the Oruvane Acolyte for 10 points of damage.",
-                            "",
-                            "The Oruvane Acolyte swings his dagger at you and misses.",
-                            "",
-                            "------------------------------------------------------",
-                            " Thessaline            | Oruvane Acolyte",
-                            "------------------------------------------------------",
-                            " LP : 32                  LP : 5",
-                            " EP : 50                  EP : 24",
-                            "------------------------------------------------------",
-                            "",
-                            "1. Attack ",
-                            "2. Cast a spell",
-                            "> You injure the Oruvane Acolyte for 0 points of damage.",
-                            "",
-                            "Your opponent swings, and you are injured for 9 points of damage.",
-                            "",
-                            "------------------------------------------------------",
-                            " Thessaline            | Oruvane Acolyte",
-                            "------------------------------------------------------",
-                            " LP : 23                  LP : 5",
-                            " EP : 50                  EP : 24",
-                            "------------------------------------------------------",
-                            "",
-                            "1. Attack ",
-                            "2. Cast a spell",
-                            "> You swing and miss your opponent.",
-                            "",
-                            "The Oruvane Acolyte shoots a Psychic Blast towards you.",
-                            "",
-                            "You are struck for 5 points of damage.",
-                            "",
-                            "------------------------------------------------------",
-                            " Thessaline            | Oruvane Acolyte",
-                            "------------------------------------------------------",
-                            " LP : 18                  LP : 5",
-                            " EP : 50                  EP : 18",
-                            "------------------------------------------------------",
-                            "",
-                            "1. Attack ",
-                            "2. Cast a spell",
-                            "> You injure the Oruvane Acolyte for 100 points of damage.",
-                            "",
-                            "The Oruvane Acolyte cries out and dies as you",
-                            "make your final strike.",
-                        }));
+    EXPECT_EQ(f.output,
+              lines({
+                  "",
+                  "------------------------------------------------------",
+                  " Thessaline            | Oruvane Acolyte",
+                  "------------------------------------------------------",
+                  " LP : 35                  LP : 15",
+                  " EP : 50                  EP : 30",
+                  "------------------------------------------------------",
+                  "",
+                  "1. Attack ",
+                  "2. Cast a spell",
+                  "> You swing and miss your opponent.",
+                  "",
+                  "The Oruvane Acolyte spears a Psychic Blast towards you.",
+                  "",
+                  "You are struck for 3 points of damage.",
+                  "",
+                  "------------------------------------------------------",
+                  " Thessaline            | Oruvane Acolyte",
+                  "------------------------------------------------------",
+                  " LP : 32                  LP : 15",
+                  " EP : 50                  EP : 24",
+                  "------------------------------------------------------",
+                  "",
+                  "1. Attack ",
+                  "2. Cast a spell",
+                  "> You injure the Oruvane Acolyte for 10 points of damage.",
+                  "",
+                  "The Oruvane Acolyte swings his dagger at you and misses.",
+                  "",
+                  "------------------------------------------------------",
+                  " Thessaline            | Oruvane Acolyte",
+                  "------------------------------------------------------",
+                  " LP : 32                  LP : 5",
+                  " EP : 50                  EP : 24",
+                  "------------------------------------------------------",
+                  "",
+                  "1. Attack ",
+                  "2. Cast a spell",
+                  "> You injure the Oruvane Acolyte for 0 points of damage.",
+                  "",
+                  "Your opponent swings, and you are injured for 9 points of damage.",
+                  "",
+                  "------------------------------------------------------",
+                  " Thessaline            | Oruvane Acolyte",
+                  "------------------------------------------------------",
+                  " LP : 23                  LP : 5",
+                  " EP : 50                  EP : 24",
+                  "------------------------------------------------------",
+                  "",
+                  "1. Attack ",
+                  "2. Cast a spell",
+                  "> You swing and miss your opponent.",
+                  "",
+                  "The Oruvane Acolyte shoots a Psychic Blast towards you.",
+                  "",
+                  "You are struck for 5 points of damage.",
+                  "",
+                  "------------------------------------------------------",
+                  " Thessaline            | Oruvane Acolyte",
+                  "------------------------------------------------------",
+                  " LP : 18                  LP : 5",
+                  " EP : 50                  EP : 18",
+                  "------------------------------------------------------",
+                  "",
+                  "1. Attack ",
+                  "2. Cast a spell",
+                  "> You injure the Oruvane Acolyte for 100 points of damage.",
+                  "",
+                  "The Oruvane Acolyte cries out and dies as you",
+                  "make your final strike.",
+              }));
     EXPECT_FALSE(f.ended);
     EXPECT_EQ(wytch.player.life(), 18);
     EXPECT_EQ(wytch.player.essence(), 50);
@@ -134,7 +135,8 @@ TEST(Battle, ClericWithAuraPsychicBlockSurgeAndRefusedCasts) {
         f.output,
         statusBox(35, 46, "Oruvane Cleric", 25, 60) + "That was not a proper choice. \n> " +
             spells + "You cast the Aura spell.\n" +
-            lines({"", "The Oruvane Cleric spears a Psychic Blast towards you.",
+            lines({"",
+                   "The Oruvane Cleric spears a Psychic Blast towards you.",
                    "Your Psychic Block spell deflects some of the damage and",
                    "you are hit for only 3 points of damage."}) +
             statusBox(32, 44, "Oruvane Cleric", 25, 54) +
@@ -144,10 +146,12 @@ TEST(Battle, ClericWithAuraPsychicBlockSurgeAndRefusedCasts) {
             lines({"", "The Oruvane Cleric swings a cudgel at you and misses."}) +
             statusBox(26, 44, "Oruvane Cleric", 19, 54) + spells +
             "That spell wasn't a battle spell.\n" +
-            lines({"", "The Oruvane Cleric casts a Surge spell at you, injuring you ",
+            lines({"",
+                   "The Oruvane Cleric casts a Surge spell at you, injuring you ",
                    "for 9 points of damage."}) +
             statusBox(17, 42, "Oruvane Cleric", 19, 47) + "You swing and miss your opponent.\n" +
-            lines({"", "The Oruvane Cleric spears a Psychic Blast towards you.",
+            lines({"",
+                   "The Oruvane Cleric spears a Psychic Blast towards you.",
                    "Your Psychic Block spell deflects some of the damage and",
                    "you are hit for only 1 points of damage."}) +
             statusBox(16, 42, "Oruvane Cleric", 19, 41) +
@@ -162,28 +166,44 @@ TEST(Battle, DiscipleAgainstThoughtcraftOpensWithBlockAndKillsWithASwing) {
     Player& p = wytch.player;
     Fight f = fight("1\n1\n1\n1\n\n",
                     {
-                        13, 12,            // miss; the opening move is a Psychic Block
-                        4, 0, 0, 11, 3,    // hit for 5; hit roll 11 misses at index 10
-                        4, 0, 0, 0, 6, 2,  // hit for 5; a blast of 2
-                        4, 0, 7, 10, 1,    // hit for 5; the Disciple's swing of 8 kills
+                        13,
+                        12,  // miss; the opening move is a Psychic Block
+                        4,
+                        0,
+                        0,
+                        11,
+                        3,  // hit for 5; hit roll 11 misses at index 10
+                        4,
+                        0,
+                        0,
+                        0,
+                        6,
+                        2,  // hit for 5; a blast of 2
+                        4,
+                        0,
+                        7,
+                        10,
+                        1,  // hit for 5; the Disciple's swing of 8 kills
                     },
                     [&] {
                         p.changeLife(-27);
                         runBattle(p, kDisciple);
                     });
-    EXPECT_EQ(f.output, statusBox(8, 50, "Oruvane Disciple", 35, 45) +
-                            lines({"You swing and miss your opponent.",
-                                   "The Oruvane Disciple casts a Psychic Block spell."}) +
-                            statusBox(8, 50, "Oruvane Disciple", 35, 41) +
-                            "You injure the Oruvane Disciple for 5 points of damage.\n" +
-                            lines({"", "The Oruvane Disciple swings a staff at you and misses."}) +
-                            statusBox(8, 50, "Oruvane Disciple", 30, 41) +
-                            "You injure the Oruvane Disciple for 5 points of damage.\n" +
-                            lines({"", "The Oruvane Disciple spears a Psychic Blast towards you.",
-                                   "", "You are struck for 2 points of damage."}) +
-                            statusBox(6, 50, "Oruvane Disciple", 25, 35) +
-                            "You injure the Oruvane Disciple for 5 points of damage.\n" +
-                            kBattleDeath);
+    EXPECT_EQ(f.output,
+              statusBox(8, 50, "Oruvane Disciple", 35, 45) +
+                  lines({"You swing and miss your opponent.",
+                         "The Oruvane Disciple casts a Psychic Block spell."}) +
+                  statusBox(8, 50, "Oruvane Disciple", 35, 41) +
+                  "You injure the Oruvane Disciple for 5 points of damage.\n" +
+                  lines({"", "The Oruvane Disciple swings a staff at you and misses."}) +
+                  statusBox(8, 50, "Oruvane Disciple", 30, 41) +
+                  "You injure the Oruvane Disciple for 5 points of damage.\n" +
+                  lines({"",
+                         "The Oruvane Disciple spears a Psychic Blast towards you.",
+                         "",
+                         "You are struck for 2 points of damage."}) +
+                  statusBox(6, 50, "Oruvane Disciple", 25, 35) +
+                  "You injure the Oruvane Disciple for 5 points of damage.\n" + kBattleDeath);
     // The wound comes before its line, so a fatal swing is never announced.
     EXPECT_EQ(countOf(f.output, "Your opponent swings"), 0);
     EXPECT_TRUE(f.ended);
@@ -223,22 +243,27 @@ TEST(Battle, ThoughtsmithMindNumbChainSurgeAndHalvedBlasts) {
                     });
     EXPECT_EQ(f.output,
               statusBox(35, 46, "Thoughtsmith", 30, 100) + spells + spear +
-                  lines({"", "The Thoughtsmith spears a Psychic Blast towards you.",
+                  lines({"",
+                         "The Thoughtsmith spears a Psychic Blast towards you.",
                          "Your Psychic Block spell deflects some of the damage and",
                          "you are hit for only 5 points of damage."}) +
                   statusBox(30, 39, "Thoughtsmith", 23, 94) +
                   "You injure the Thoughtsmith for 6 points of damage.\n" + numb + numb +
-                  lines({"", "The Thoughtsmith swings his dagger at you and misses.", "",
+                  lines({"",
+                         "The Thoughtsmith swings his dagger at you and misses.",
+                         "",
                          "The Thoughtsmith casts a Surge spell at you, injuring you ",
                          "for 15 points of damage."}) +
                   statusBox(15, 39, "Thoughtsmith", 17, 71) + spells + spear +
-                  lines({"", "The Thoughtsmith spears a Psychic Blast towards you.",
+                  lines({"",
+                         "The Thoughtsmith spears a Psychic Blast towards you.",
                          "Your Psychic Block spell deflects some of the damage and",
                          "you are hit for only 3 points of damage."}) +
                   statusBox(12, 32, "Thoughtsmith", 10, 65) + spells + spear +
                   lines({"", "Your opponent swings, and you are injured for 0 points of damage."}) +
                   statusBox(12, 25, "Thoughtsmith", 3, 65) + "You swing and miss your opponent.\n" +
-                  lines({"", "The Thoughtsmith casts a Surge spell at you, injuring you ",
+                  lines({"",
+                         "The Thoughtsmith casts a Surge spell at you, injuring you ",
                          "for 3 points of damage."}) +
                   statusBox(9, 25, "Thoughtsmith", 3, 58) +
                   "You injure the Thoughtsmith for 5 points of damage.\n" +
@@ -284,8 +309,9 @@ TEST(MonsterTurn, ActionRollChoosesTheMoveAndItsRange) {
         const std::string& name = monster.name();
         const int n = actions[static_cast<std::size_t>(c.type)];
         const std::string miss =
-            lines({"", "The " + name + " swings " + weapons[static_cast<std::size_t>(c.type)] +
-                           " at you and misses."});
+            lines({"",
+                   "The " + name + " swings " + weapons[static_cast<std::size_t>(c.type)] +
+                       " at you and misses."});
         std::vector<int> draws = {0, 14, c.action};
         std::vector<Draw> asked = {{0, 14}, {0, 14}, {1, n}};
         if (c.move != kSwing) {
@@ -303,12 +329,14 @@ TEST(MonsterTurn, ActionRollChoosesTheMoveAndItsRange) {
                 text = lines({"",
                               "The " + name + (c.type == kAcolyte ? " shoots" : " spears") +
                                   " a Psychic Blast towards you.",
-                              "", "You are struck for " + hurt + " points of damage."});
+                              "",
+                              "You are struck for " + hurt + " points of damage."});
                 life -= c.range.hi;
                 essence -= 6;
                 break;
             case kSurge:
-                text = lines({"", "The " + name + " casts a Surge spell at you, injuring you ",
+                text = lines({"",
+                              "The " + name + " casts a Surge spell at you, injuring you ",
                               "for " + hurt + " points of damage."});
                 life -= c.range.hi;
                 essence -= 7;
@@ -360,10 +388,11 @@ TEST(Battle, ThoughtcraftOpeningBlockAgainstAllButTheAcolyte) {
         Wytch wytch(kThoughtcraft);
         // Input ends at the second menu: the block took no draw and did no harm.
         Fight f = fight("1\n", {0, 14}, [&] { runBattle(wytch.player, c.type); });
-        EXPECT_EQ(f.output, statusBox(35, 50, c.name, c.life, c.essence) +
-                                lines({"You swing and miss your opponent.",
-                                       "The " + c.name + " casts a Psychic Block spell."}) +
-                                statusBox(35, 50, c.name, c.life, c.essence - 4))
+        EXPECT_EQ(f.output,
+                  statusBox(35, 50, c.name, c.life, c.essence) +
+                      lines({"You swing and miss your opponent.",
+                             "The " + c.name + " casts a Psychic Block spell."}) +
+                      statusBox(35, 50, c.name, c.life, c.essence - 4))
             << c.name;
         EXPECT_TRUE(f.ended);
     }
@@ -388,8 +417,10 @@ TEST(Battle, OpeningBlastOfEachTypeDrawsFromItsOwnRange) {
         EXPECT_EQ(
             f.output,
             statusBox(35, 50, c.name, c.monsterLife, c.monsterEssence) +
-                lines({"You swing and miss your opponent.", "",
-                       "The " + c.name + " spears a Psychic Blast towards you.", "",
+                lines({"You swing and miss your opponent.",
+                       "",
+                       "The " + c.name + " spears a Psychic Blast towards you.",
+                       "",
                        "You are struck for " + std::to_string(c.range.hi) + " points of damage."}) +
                 statusBox(35 - c.range.hi, 50, c.name, c.monsterLife, c.monsterEssence - 6))
             << c.name;
@@ -401,12 +432,13 @@ TEST(Battle, BlastOfOneUnderPsychicBlockDoesNoHarm) {
     Player& p = wytch.player;
     p.learnSpell("Psychic Block", 4);
     Fight f = fight("2\npsychic block\n", {1}, [&] { runBattle(p, kAcolyte); });
-    EXPECT_TRUE(inOrder(f.output, {"You ward yourself against psychic assault with your spell.\n",
-                                   "\nThe Oruvane Acolyte spears a Psychic Blast towards you.\n"
-                                   "Your Psychic Block spell deflects some of the damage and\n"
-                                   "you are hit for only 0 points of damage.\n",
-                                   " LP : 35                  LP : 15\n"
-                                   " EP : 46                  EP : 24\n"}));
+    EXPECT_TRUE(inOrder(f.output,
+                        {"You ward yourself against psychic assault with your spell.\n",
+                         "\nThe Oruvane Acolyte spears a Psychic Blast towards you.\n"
+                         "Your Psychic Block spell deflects some of the damage and\n"
+                         "you are hit for only 0 points of damage.\n",
+                         " LP : 35                  LP : 15\n"
+                         " EP : 46                  EP : 24\n"}));
     EXPECT_EQ(p.life(), 35);
 }
 
@@ -446,7 +478,8 @@ TEST(Battle, EveryBattleSpell) {
          {10},
          {{10, 25}},
          lines({"A great sheet of fire-laced wind surrounds the",
-                "the Oruvane Disciple and strikes for 10", "points of damage."}),
+                "the Oruvane Disciple and strikes for 10",
+                "points of damage."}),
          25,
          30},
         {"Psychic Blast",
@@ -479,10 +512,11 @@ TEST(Battle, EveryBattleSpell) {
         Player& p = wytch.player;
         p.learnSpell(c.spell, c.cost);
         Fight f = fight("2\n" + c.input + "\n", c.draws, [&] { runBattle(p, kDisciple); });
-        EXPECT_TRUE(inOrder(
-            f.output, {"Cast which spell > " + c.reply +
-                       "The Oruvane Disciple casts a Psychic Block spell.\n" +
-                       statusBox(c.life, 50 - c.cost, "Oruvane Disciple", c.monsterLife, 41)}))
+        EXPECT_TRUE(
+            inOrder(f.output,
+                    {"Cast which spell > " + c.reply +
+                     "The Oruvane Disciple casts a Psychic Block spell.\n" +
+                     statusBox(c.life, 50 - c.cost, "Oruvane Disciple", c.monsterLife, 41)}))
             << c.spell;
         EXPECT_EQ(f.asked, c.ranges) << c.spell;
         EXPECT_EQ(p.attackBonus(), c.spell == "Aura" ? 2 : 0) << c.spell;
@@ -501,25 +535,41 @@ TEST(Battle, RefusedCastStillLetsTheMonsterAct) {
     const std::string unknown = "You don't know that spell.\n";
     const std::string longWord(30, 'f');
     const std::vector<Case> cases = {
-        {"no spells known", false, 50, "fire spear",
-         lines({"-----------------------------", "| Spells                    |",
-                "-----------------------------", "You don't know any spells.", ""}),
+        {"no spells known",
+         false,
+         50,
+         "fire spear",
+         lines({"-----------------------------",
+                "| Spells                    |",
+                "-----------------------------",
+                "You don't know any spells.",
+                ""}),
          unknown},
-        {"too little Essence", true, 7, "fire spear", "",
+        {"too little Essence",
+         true,
+         7,
+         "fire spear",
+         "",
          "You don't have enough Essence to cast fire spear\n"},
         {"cast alone", true, 50, "cast", "", unknown},
         {"cast is dropped once only", true, 50, "cast cast fire spear", "", unknown},
         {"half a spell's name", true, 50, "fire", "", unknown},
-        {"words too long for any spell", true, 50, "cast " + longWord + " " + longWord, "",
+        {"words too long for any spell",
+         true,
+         50,
+         "cast " + longWord + " " + longWord,
+         "",
          unknown},
     };
     for (const Case& c : cases) {
         Player p(c.essence, 35);
         if (c.knowsSpells) startCircle(p, kElementalism);
         Fight f = fight("2\n" + c.input + "\n", {4}, [&] { runBattle(p, kAcolyte); });
-        EXPECT_TRUE(inOrder(f.output, {c.box, "Cast which spell > " + c.refusal +
-                                                  "\nThe Oruvane Acolyte spears a Psychic Blast "
-                                                  "towards you.\n"}))
+        EXPECT_TRUE(inOrder(f.output,
+                            {c.box,
+                             "Cast which spell > " + c.refusal +
+                                 "\nThe Oruvane Acolyte spears a Psychic Blast "
+                                 "towards you.\n"}))
             << c.name;
         EXPECT_TRUE(inOrder(f.output, {statusBox(31, c.essence, "Oruvane Acolyte", 15, 24)}))
             << c.name;
@@ -539,9 +589,9 @@ TEST(Battle, FireWindStrainKillsAtFiveLifeEvenInVictory) {
             p.changeLife(c.life - 35);
             runBattle(p, kAcolyte);
         });
-        const std::string blow =
-            lines({"A great sheet of fire-laced wind surrounds the",
-                   "the Oruvane Acolyte and strikes for 25", "points of damage."});
+        const std::string blow = lines({"A great sheet of fire-laced wind surrounds the",
+                                        "the Oruvane Acolyte and strikes for 25",
+                                        "points of damage."});
         const std::string strain = lines({"The strain from casting that last spell, in addition",
                                           "to your other wounds has proven to be too much and you",
                                           "die from exhaustion."});
@@ -569,8 +619,9 @@ TEST(Battle, DeathBySurgeComesBeforeItsLines) {
         p.changeLife(-26);
         runBattle(p, kCleric);
     });
-    EXPECT_TRUE(inOrder(f.output, {statusBox(9, 50, "Oruvane Cleric", 25, 56),
-                                   "You swing and miss your opponent.\n" + kBattleDeath}));
+    EXPECT_TRUE(inOrder(f.output,
+                        {statusBox(9, 50, "Oruvane Cleric", 25, 56),
+                         "You swing and miss your opponent.\n" + kBattleDeath}));
     EXPECT_EQ(countOf(f.output, "Surge"), 0);
     EXPECT_TRUE(f.ended);
 }
@@ -582,10 +633,11 @@ TEST(Battle, DeathByBlastPrintsTheBlastFirst) {
         p.changeLife(-30);
         runBattle(p, kAcolyte);
     });
-    EXPECT_TRUE(inOrder(f.output, {"You swing and miss your opponent.\n",
-                                   "\nThe Oruvane Acolyte spears a Psychic Blast towards you.\n\n"
-                                   "You are struck for 5 points of damage.\n" +
-                                       kBattleDeath}));
+    EXPECT_TRUE(inOrder(f.output,
+                        {"You swing and miss your opponent.\n",
+                         "\nThe Oruvane Acolyte spears a Psychic Blast towards you.\n\n"
+                         "You are struck for 5 points of damage.\n" +
+                             kBattleDeath}));
     EXPECT_TRUE(f.ended);
     EXPECT_EQ(f.status, 0);
 }

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game.h"
+#include "io/console.h"
 #include "model/player.h"
 #include "session.h"
-#include "io/console.h"
-#include "game/game.h"
 
 namespace ts::test {
 
@@ -80,18 +80,25 @@ inline Fight fight(std::string_view input, std::vector<int> draws,
 inline std::string statusBox(int life, int essence, std::string_view monster, int monsterLife,
                              int monsterEssence) {
     const std::string rule(54, '-');
-    return lines({"", rule, " Thessaline            | " + std::string(monster), rule,
+    return lines({"",
+                  rule,
+                  " Thessaline            | " + std::string(monster),
+                  rule,
                   " LP : " + std::to_string(life) +
                       "                  LP : " + std::to_string(monsterLife),
                   " EP : " + std::to_string(essence) +
                       "                  EP : " + std::to_string(monsterEssence),
-                  rule, "", "1. Attack ", "2. Cast a spell"}) +
+                  rule,
+                  "",
+                  "1. Attack ",
+                  "2. Cast a spell"}) +
            "> ";
 }
 
 // The battle spell box listing the given names, up to its prompt.
 inline std::string spellBox(std::initializer_list<std::string_view> names) {
-    std::string box = lines({"-----------------------------", "| Spells                    |",
+    std::string box = lines({"-----------------------------",
+                             "| Spells                    |",
                              "-----------------------------"});
     for (std::string_view name : names) box += " " + std::string(name) + "\n";
     return box + "\nCast which spell > ";
@@ -108,7 +115,8 @@ inline const std::string kBattleDeath = lines({
 });
 
 inline std::string victory(std::string_view monster) {
-    return lines({"", "The " + std::string(monster) + " cries out and dies as you",
+    return lines({"",
+                  "The " + std::string(monster) + " cries out and dies as you",
                   "make your final strike."});
 }
 

@@ -241,7 +241,8 @@ TEST(Encounter, RollBChoosesTheMonsterThenTheBodyIsSearched) {
         lines({"", "An Oruvane Cleric is coming down the hall.  You prepare for battle."});
     const std::string disciple =
         lines({"", "You see an Oruvane Disciple in the hall.  You prepare yourself for battle."});
-    const std::string acolyte = lines({"", "An Oruvane Acolyte sees you and pulls out a dagger.",
+    const std::string acolyte = lines({"",
+                                       "An Oruvane Acolyte sees you and pulls out a dagger.",
                                        "You ready yourself for combat."});
     struct Case {
         int rollB;
@@ -262,11 +263,12 @@ TEST(Encounter, RollBChoosesTheMonsterThenTheBodyIsSearched) {
         Wytch wytch(2);
         // A killing blow at once (damage roll 14 deals 100 at index 9 and 10), then the
         // search roll.
-        Fight f = fight("1\n", {1, c.rollB, 14, 0, 1},
-                        [&] { runEncounter(wytch.player, kRandomEncounter); });
-        EXPECT_EQ(f.output, c.announcement + statusBox(35, 50, c.monster, c.life, c.essence) +
-                                "You injure the " + c.monster + " for 100 points of damage.\n" +
-                                victory(c.monster) + "\n" + c.find)
+        Fight f = fight(
+            "1\n", {1, c.rollB, 14, 0, 1}, [&] { runEncounter(wytch.player, kRandomEncounter); });
+        EXPECT_EQ(f.output,
+                  c.announcement + statusBox(35, 50, c.monster, c.life, c.essence) +
+                      "You injure the " + c.monster + " for 100 points of damage.\n" +
+                      victory(c.monster) + "\n" + c.find)
             << "roll B " << c.rollB;
         EXPECT_EQ(f.asked, (std::vector<Draw>{{1, 10}, {1, 20}, {0, 14}, {0, 14}, {1, 10}}));
         EXPECT_FALSE(f.ended);
@@ -279,9 +281,10 @@ TEST(Encounter, FinalBattleIsTheThoughtsmithWhateverTheRolls) {
         // No announcement and no search: the plan holds no search roll.
         Fight f =
             fight("1\n", {rollA, 19, 14, 0}, [&] { runEncounter(wytch.player, kFinalBattle); });
-        EXPECT_EQ(f.output, statusBox(35, 50, "Thoughtsmith", 30, 100) +
-                                "You injure the Thoughtsmith for 100 points of damage.\n" +
-                                victory("Thoughtsmith"))
+        EXPECT_EQ(f.output,
+                  statusBox(35, 50, "Thoughtsmith", 30, 100) +
+                      "You injure the Thoughtsmith for 100 points of damage.\n" +
+                      victory("Thoughtsmith"))
             << "roll A " << rollA;
     }
 }

@@ -44,7 +44,11 @@ TEST_P(Crossings, ArriveWhereTheyLead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, Crossings,
-    ::testing::Values(Crossing{"HallwayUpToSecondFloor", 1, "up", 2, kHallwayEntry,
+    ::testing::Values(Crossing{"HallwayUpToSecondFloor",
+                               1,
+                               "up",
+                               2,
+                               kHallwayEntry,
                                [](World& w) { w.room(1).exitOp(1, "openDoor"); }},
                       Crossing{"SecondFloorDownToDungeon", 2, "down", 1, {}},
                       Crossing{"ApothecaryToWestHallway", 6, "east", 4, kHallwayEntry},
@@ -95,14 +99,16 @@ TEST(Crossings, AMonsterCanMeetTheWytchOnEntry) {
     // Roll A 1 and roll B 5: an Acolyte. The wytch strikes first: damage roll 13 and hit
     // roll 0 are a killing blow. The body search draws 5, less 1 for an Acolyte.
     Session s = w.play(1, "up\n1\n", {1, 5, 13, 0, 5});
-    EXPECT_TRUE(inOrder(s.output, {"2nd floor - north hallway",
-                                   "\nAn Oruvane Acolyte sees you and pulls out a dagger.\n"
-                                   "You ready yourself for combat.\n",
-                                   " Thessaline            | Oruvane Acolyte\n",
-                                   "You injure the Oruvane Acolyte for 100 points of damage.\n",
-                                   "\nThe Oruvane Acolyte cries out and dies as you\n"
-                                   "make your final strike.\n",
-                                   "\nYou find a healing potion on the body.\n", "\n> "}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"2nd floor - north hallway",
+                         "\nAn Oruvane Acolyte sees you and pulls out a dagger.\n"
+                         "You ready yourself for combat.\n",
+                         " Thessaline            | Oruvane Acolyte\n",
+                         "You injure the Oruvane Acolyte for 100 points of damage.\n",
+                         "\nThe Oruvane Acolyte cries out and dies as you\n"
+                         "make your final strike.\n",
+                         "\nYou find a healing potion on the body.\n",
+                         "\n> "}));
     EXPECT_EQ(w.roomNumber, 2);
     EXPECT_EQ(w.player.hasItem("healing potion"), 1);
 }
@@ -118,10 +124,11 @@ TEST(Crossings, BoilingWaterChainFromFlaskToElixer) {
                        "take scroll\ntake flask\neast\nnorth\ndown\ntake water\nup\nwest\nwest\n"
                        "light brazier\nboil water\ncast elixer\ndrink elixer\n",
                        {2, 1, 2, 1, 2, 1, 2, 1});
-    EXPECT_TRUE(inOrder(s.output, {"cast the Elixer spell.",
-                                   "Using your empty flask, you collect some of the putrid water",
-                                   "Elixer, which restores eight Life Points when consumed.",
-                                   "You feel great relief after drinking the elixer."}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"cast the Elixer spell.",
+                         "Using your empty flask, you collect some of the putrid water",
+                         "Elixer, which restores eight Life Points when consumed.",
+                         "You feel great relief after drinking the elixer."}));
     EXPECT_EQ(w.roomNumber, 6);
     EXPECT_EQ(w.player.life(), 23);
     EXPECT_EQ(w.player.hasItem("elixer"), 0);

@@ -25,7 +25,8 @@ const Pattern kOpened = text({"You open the door."});
 const Pattern kUnlocked = text({"As you cast the Unlock spell, you hear the lock making a ",
                                 "faint clicking sound.  The door is now unlocked."});
 const Pattern kWastedUnlock = text({"You merely waste your spell since the door is already ",
-                                    "unlocked.  You do get some practice, though.", ""});
+                                    "unlocked.  You do get some practice, though.",
+                                    ""});
 const Pattern kPrisoner = text({"The former prisoner had been subjected to rot and the",
                                 "rats, and not much remains except for the yellowed bones."});
 const Pattern kRats = text({"While you do not see any rats here, you can hear them ",
@@ -151,12 +152,14 @@ TEST(DungeonCell, DoorGoesFromLockedToOpenToClosedAndSlamsHurt) {
         {"north", kLocked},
         {"cast unlock", kUnlocked},
         {"cast unlock", kWastedUnlock},
-        {"north", text({"You nimbly walk face first into the closed door.",
-                        "Try opening it first, you twit."})},
+        {"north",
+         text({"You nimbly walk face first into the closed door.",
+               "Try opening it first, you twit."})},
         {"open door", kOpened},
         {"look door", kDoorOpen},
-        {"open door", text({"You slam the door open again and manage to smash your ",
-                            "fingers against the wall."})},
+        {"open door",
+         text({"You slam the door open again and manage to smash your ",
+               "fingers against the wall."})},
         {"close door", text({"You close the door."})},
         {"close door", kDimwit},
         {"close chest", kNothing},
@@ -230,8 +233,9 @@ TEST(DungeonCell, PassageIsFoundOnlyOnceItIsKnownAndStaysOpen) {
          text({"You search through the remains of the prisoner, but find ", "little of use."})},
         {"search", text({"What are you trying to search for?"})},
         {"touch door", text({"What are you trying to search for?"})},
-        {"s", text({"Getting down on your hands and knees, you crawl ",
-                    "your way out of the dungeon cell. "})},
+        {"s",
+         text({"Getting down on your hands and knees, you crawl ",
+               "your way out of the dungeon cell. "})},
     };
     Session s = visit(w, kCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, litCell(), script));
@@ -251,8 +255,9 @@ TEST(DungeonCell, KnownPassageIsUncoveredOnlyInTheLight) {
         {"south", kNoPassage},
         {"cast illuminate", text({"Ah, much better!  Now you can see what you are doing."})},
         {"look wall", kLookFindsPassage},
-        {"south", text({"Getting down on your hands and knees, you crawl ",
-                        "your way out of the dungeon cell. "})},
+        {"south",
+         text({"Getting down on your hands and knees, you crawl ",
+               "your way out of the dungeon cell. "})},
     };
     Session s = visit(w, kCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, darkCell(), script));
@@ -306,11 +311,13 @@ TEST(DungeonCell, SpellsAreCastOnlyWithEnoughEssence) {
 TEST(DungeonCell, TalkKeepsToAndWith) {
     World w(1);
     std::vector<Exchange> script = {
-        {"talk to prisoner", text({"You have a meaningful dialog with the remains of the ex-",
-                                   "prisoner, unfortunately the bones don't have much to add."})},
+        {"talk to prisoner",
+         text({"You have a meaningful dialog with the remains of the ex-",
+               "prisoner, unfortunately the bones don't have much to add."})},
         {"talk with prisoner", any(3)},
-        {"talk prisoner", text({"You talk to the prisoner but don't get much of a response.",
-                                "Dead people don't talk too often, you should know."})},
+        {"talk prisoner",
+         text({"You talk to the prisoner but don't get much of a response.",
+               "Dead people don't talk too often, you should know."})},
         {"talk to self", text({"You talk to yourself.  Fun, isn't it?"})},
         {"talk rat", text({"As much as you talk with the rat, you don't receive "}) + any(2)},
         {"talk to guard", text({"As much as you talk with the to, you don't receive "}) + any(2)},

@@ -28,8 +28,9 @@ TEST(DungeonHallway, SpiritNeedsTheIronKeyToGetBackIntoTheCell) {
     std::vector<Exchange> script = {
         {"look at the key", text({"It is an old, worn key hanging next to the door."})},
         {"south", text({"You test the door to find it locked."})},
-        {"take the iron key", text({"You take the key from its hook off the wall and put it in",
-                                    "one of your pockets."})},
+        {"take the iron key",
+         text({"You take the key from its hook off the wall and put it in",
+               "one of your pockets."})},
         {"look key", text({"You see no key here."})},
         {"take keys", text({"You see no keys here."})},
         {"south", text({"You unlock the door and go inside the cell."}) + darkCell()},
@@ -130,16 +131,19 @@ TEST(DungeonHallway, LookingAround) {
         {"look at the cells", any(4)},
         {"look doors", any(2) + text({keyNote})},
         {"look iron", text({"It is an old, worn key hanging next to the door."})},
-        {"look wall", text({"The walls are moist from the water trickling down from the",
-                            "crack in the ceiling."})},
-        {"look walls", text({"The walls are moist from the water trickling down from the",
-                             "crack in the ceiling."})},
+        {"look wall",
+         text({"The walls are moist from the water trickling down from the",
+               "crack in the ceiling."})},
+        {"look walls",
+         text({"The walls are moist from the water trickling down from the",
+               "crack in the ceiling."})},
         {"look water", any(4)},
         {"look", hallwayWithKey()},
         {"look room", hallwayWithKey()},
         {"look ceiling", hallwayWithKey()},
-        {"take key", text({"You take the key from its hook off the wall and put it in",
-                           "one of your pockets."})},
+        {"take key",
+         text({"You take the key from its hook off the wall and put it in",
+               "one of your pockets."})},
         {"look door", any(3)},
         {"look", hallway()},
     };
@@ -180,8 +184,9 @@ TEST(DungeonHallway, WaterNeedsAnEmptyFlask) {
     World w(2);
     w.player.addItem("empty flask", 1);
     std::vector<Exchange> script = {
-        {"take water", text({"Using your empty flask, you collect some of the putrid water",
-                             "trickling down the walls."})},
+        {"take water",
+         text({"Using your empty flask, you collect some of the putrid water",
+               "trickling down the walls."})},
         {"get the water", noContainer},
     };
     Session s = visit(w, kHallway, inputOf(script));

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "rooms/rooms.h"
 #include "io/console.h"
+#include "rooms/rooms.h"
 
 namespace ts::test {
 

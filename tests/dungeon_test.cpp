@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WayOut{"SorceryUnlocksTheDoor",
                1,
-               {{"cast unlock", text({"As you cast the Unlock spell, you hear the lock making a ",
-                                      "faint clicking sound.  The door is now unlocked."})},
+               {{"cast unlock",
+                 text({"As you cast the Unlock spell, you hear the lock making a ",
+                       "faint clicking sound.  The door is now unlocked."})},
                 {"open door", text({"You open the door."})},
                 {"north", kExitCell + hallway()}},
                kHallway,
@@ -187,10 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"EmptyLineInHallway", kHallway, false, "", kNoSense, false},
         LoopCase{"EmptyLineInTunnel", kTunnel, false, "", text({"Eh?"}), false},
         // Common commands come before the cell's darkness and end with a line break.
-        LoopCase{"InventoryInDarkCell", kCell, false, "i", text({"You are carrying nothing.", ""}),
+        LoopCase{"InventoryInDarkCell",
+                 kCell,
+                 false,
+                 "i",
+                 text({"You are carrying nothing.", ""}),
                  false},
-        LoopCase{"TimeInTunnel", kTunnel, false, "time",
-                 text({"You aren't quite sure what time it is right now.", ""}), false}),
+        LoopCase{"TimeInTunnel",
+                 kTunnel,
+                 false,
+                 "time",
+                 text({"You aren't quite sure what time it is right now.", ""}),
+                 false}),
     [](const ::testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -204,11 +213,14 @@ TEST(DungeonDeath, SpiritTalkWithoutBloodStoneFromTheTitleMenu) {
     EXPECT_EQ(s.status, 0);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 3u) << s.output;  // title menu, the cell, the death
-    EXPECT_TRUE(
-        matches(r[2], any(6) + text({"", "...and if you didn't realize it yet, you're dead.", "",
-                                     "You are dead.  Thank you for playing "
-                                     "Thoughtsmith. ",
-                                     "", "Press ENTER to exit."})));
+    EXPECT_TRUE(matches(r[2],
+                        any(6) + text({"",
+                                       "...and if you didn't realize it yet, you're dead.",
+                                       "",
+                                       "You are dead.  Thank you for playing "
+                                       "Thoughtsmith. ",
+                                       "",
+                                       "Press ENTER to exit."})));
 }
 
 TEST(DungeonDeath, KillSelfInLitCellIsThePressureEnding) {
@@ -234,9 +246,10 @@ TEST(DungeonDeath, SlammingTheOpenDoorAtOneLife) {
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_TRUE(matches(r[1], slam));
-    EXPECT_EQ(r[2], lines({"You slam the door open again and manage to smash your ",
-                           "fingers against the wall."}) +
-                        kDeathEnding);
+    EXPECT_EQ(r[2],
+              lines({"You slam the door open again and manage to smash your ",
+                     "fingers against the wall."}) +
+                  kDeathEnding);
 }
 
 TEST(DungeonDeath, ElementTalkAtTwoLifeKillsAtThreeLeavesOne) {
@@ -246,10 +259,12 @@ TEST(DungeonDeath, ElementTalkAtTwoLifeKillsAtThreeLeavesOne) {
     EXPECT_EQ(s.status, 0);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_TRUE(matches(r[1], any(18) + text({"",
-                                              "You are dead.  Thank you for playing "
-                                              "Thoughtsmith. ",
-                                              "", "Press ENTER to exit."})));
+    EXPECT_TRUE(matches(r[1],
+                        any(18) + text({"",
+                                        "You are dead.  Thank you for playing "
+                                        "Thoughtsmith. ",
+                                        "",
+                                        "Press ENTER to exit."})));
 
     World lives(2);
     lives.player.changeLife(-32);

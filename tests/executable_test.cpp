@@ -8,8 +8,10 @@ namespace {
 
 TEST(Executable, QuitFromTheTitleMenu) {
     Session s = runExecutable("3\n\n");
-    EXPECT_TRUE(inOrder(s.output, {"| Thoughtsmith Demo (Version 1.06) |", " 3. Quit \n",
-                                   "> \nRunning away, eh?\n\nPress ENTER to exit.\n"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"| Thoughtsmith Demo (Version 1.06) |",
+                         " 3. Quit \n",
+                         "> \nRunning away, eh?\n\nPress ENTER to exit.\n"}));
     EXPECT_EQ(s.status, 0);
 }
 
@@ -47,9 +49,11 @@ TEST(Executable, OutputThatCannotBeWrittenEndsTheGame) {
 
 TEST(Executable, CrLfInputAndOddBytesAtTheMenus) {
     Session s = runExecutable(std::string("\xff\x01\0\r\n", 5) + "99999999999999\r\n2\r\n5\r\n");
-    EXPECT_TRUE(inOrder(s.output, {"That was not a proper choice. Choose again. > ",
-                                   "That was not a proper choice. Choose again. > ",
-                                   "Thoughtsmith Tutorial", "Good bye.\n"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"That was not a proper choice. Choose again. > ",
+                         "That was not a proper choice. Choose again. > ",
+                         "Thoughtsmith Tutorial",
+                         "Good bye.\n"}));
     EXPECT_EQ(s.status, 1);
 }
 

@@ -21,10 +21,11 @@ std::vector<std::string> commandReplies(const std::string& output) {
     return r;
 }
 
-const std::string kChill =
-    lines({"", "As soon as you step into this room, a shiver bolts down your",
-           "spine due to the chill and evil emanating from this room."});
-const std::string kAura = lines({"", "Even without a Sense spell, you can detect an aura of great",
+const std::string kChill = lines({"",
+                                  "As soon as you step into this room, a shiver bolts down your",
+                                  "spine due to the chill and evil emanating from this room."});
+const std::string kAura = lines({"",
+                                 "Even without a Sense spell, you can detect an aura of great",
                                  "goodness and peace permeating the room."});
 
 TEST(FirstFloor, WalkingIntoTheDarkPrayerRoomAndBackCostsOneLife) {
@@ -34,9 +35,10 @@ TEST(FirstFloor, WalkingIntoTheDarkPrayerRoomAndBackCostsOneLife) {
     EXPECT_EQ(w.roomNumber, 10);
     EXPECT_EQ(w.room(12).cameFrom(), 10);
     EXPECT_EQ(w.room(10).cameFrom(), 12);
-    EXPECT_TRUE(inOrder(s.output, {"You push aside the curtain and slip inside the alcove.\n" +
-                                       kChill + "Vorhaddin prayer room\n",
-                                   "You leave the prayer room.\n1st floor - west hallway\n"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"You push aside the curtain and slip inside the alcove.\n" + kChill +
+                             "Vorhaddin prayer room\n",
+                         "You leave the prayer room.\n1st floor - west hallway\n"}));
 }
 
 TEST(FirstFloor, WalkingIntoTheLightPrayerRoomAndBackGivesOneLifeUpToTheMaximum) {
@@ -51,9 +53,10 @@ TEST(FirstFloor, WalkingIntoTheLightPrayerRoomAndBackGivesOneLifeUpToTheMaximum)
         EXPECT_EQ(w.player.life(), c.lifeAfter) << "after losing " << c.lifeLost;
         EXPECT_EQ(w.roomNumber, 11);
         EXPECT_EQ(w.room(13).cameFrom(), 11);
-        EXPECT_TRUE(inOrder(s.output, {"You push aside the curtain and slip inside the alcove.\n" +
-                                           kAura + "Selenthe prayer room\n",
-                                       "You leave the prayer room.\n1st floor - east hallway \n"}));
+        EXPECT_TRUE(inOrder(s.output,
+                            {"You push aside the curtain and slip inside the alcove.\n" + kAura +
+                                 "Selenthe prayer room\n",
+                             "You leave the prayer room.\n1st floor - east hallway \n"}));
     }
 }
 
@@ -62,8 +65,11 @@ TEST(FirstFloor, EnteringTheDarkPrayerRoomWithOneLifeDiesBeforeItsDescription) {
     w.player.changeLife(-34);
     Session s = w.play(12, "\n");
     EXPECT_EQ(s.status, 0);
-    EXPECT_EQ(s.output, kChill + lines({"", "You are dead.  Thank you for playing Thoughtsmith. ",
-                                        "", "Press ENTER to exit."}));
+    EXPECT_EQ(s.output,
+              kChill + lines({"",
+                              "You are dead.  Thank you for playing Thoughtsmith. ",
+                              "",
+                              "Press ENTER to exit."}));
 }
 
 TEST(FirstFloor, PrayingToSelentheHealsAndRaisesEssenceWithoutLimit) {
@@ -103,12 +109,20 @@ struct Relic {
 };
 
 const Relic kRelics[] = {
-    {12, "amulet", 4, "You pick up the amulet and slip it over your neck.\n",
-     "You don't see an amulet here.\n", "You don't see any amulet here.\n",
+    {12,
+     "amulet",
+     4,
+     "You pick up the amulet and slip it over your neck.\n",
+     "You don't see an amulet here.\n",
+     "You don't see any amulet here.\n",
      lines({"The altar has a cloth draped over it, embossed with the",
             "symbol of Vorhaddin, the Dark Immortal."})},
-    {13, "candle", 3, "You pick up the candle and put it into your pack.\n",
-     "You don't see a candle here.\n", "You don't see any candle here.\n",
+    {13,
+     "candle",
+     3,
+     "You pick up the candle and put it into your pack.\n",
+     "You don't see a candle here.\n",
+     "You don't see any candle here.\n",
      lines({"The altar has a cloth draped over it, embossed with the",
             "symbol of Selenthe, the Immortal of Light."})},
 };
@@ -118,9 +132,10 @@ TEST(FirstFloor, TheRelicsAreTakenFromTheAltarsAndTheLooksFollow) {
         SCOPED_TRACE(c.relic);
         World w(kSorcery);
         const std::string& x = c.relic;
-        Session s = w.play(c.room, "look " + x + "\nlook silver " + x + "\nlook altar\ntake old " +
-                                       x + "\nlook altar\nlook " + x + "\nlook silver " + x +
-                                       "\ntake " + x + "\n");
+        Session s =
+            w.play(c.room,
+                   "look " + x + "\nlook silver " + x + "\nlook altar\ntake old " + x +
+                       "\nlook altar\nlook " + x + "\nlook silver " + x + "\ntake " + x + "\n");
         std::vector<std::string> r = commandReplies(s.output);
         ASSERT_EQ(r.size(), 9u);
         EXPECT_EQ(lineCount(r[0]), c.lookLines);
@@ -181,22 +196,26 @@ TEST(FirstFloor, PrayerRoomAnswers) {
         {12, "move", ""},
         {12, "move the candelabras", "You will get no use from moving the candelabras.\n"},
         {13, "move cloth", "You don't need to move the cloth.\n"},
-        {12, "take cloth",
+        {12,
+         "take cloth",
          lines({"You don't seen any real reason to carry around the cloth, so",
                 "you decide against taking it with you."})},
         {13, "get candelabra", "You don't need a candelabra.\n"},
-        {13, "take tapestry",
+        {13,
+         "take tapestry",
          lines({"You don't have the space in your backpack to carry that",
                 "tapestry around with you."})},
         {12, "take", "What are you trying to get?\n"},
-        {13, "light candle",
+        {13,
+         "light candle",
          lines({"While that is a good idea, you feel that this isn't exactly",
                 "the proper time or place to light the candle."})},
         {13, "light torch", ""},
         {12, "look candelabras", "Two lit candelabras stand on each side of the altar.\n"},
         {12, "stand", "You are already standing!\n"},
         {13, "stand", "You are already standing!\n"},
-        {12, "pray",
+        {12,
+         "pray",
          lines({"You shudder to think of paying any homage to such a vile",
                 "Immortal such as Vorhaddin."})},
         {13, "e", "You can't go in that direction.\n"},
@@ -205,11 +224,16 @@ TEST(FirstFloor, PrayerRoomAnswers) {
         {12, "west", "You can't go in that direction.\n"},
         {12, "cast sense", "You sense a great deal of Evil coming from this room.\n"},
         {13, "cast sense", "You sense a great deal of Goodness radiating from this room.\n"},
-        {12, "cast history", "You sense a great deal of Evil coming from this room.\n",
+        {12,
+         "cast history",
+         "You sense a great deal of Evil coming from this room.\n",
          kThoughtcraft},
-        {13, "cast history", "You sense a great deal of Goodness radiating from this room.\n",
+        {13,
+         "cast history",
+         "You sense a great deal of Goodness radiating from this room.\n",
          kThoughtcraft},
-        {13, "cast illuminate",
+        {13,
+         "cast illuminate",
          lines({"While you got in some good practice, your spell wasn't",
                 "necessarily useful here."})},
         {12, "dance", ""},
@@ -230,9 +254,14 @@ TEST(FirstFloor, PrayerRoomPassagesKeepTheirLength) {
         int lines;
     };
     const Case cases[] = {
-        {12, "look cloth", 3},    {13, "look cloth", 3},    {12, "look symbol", 4},
-        {13, "look symbols", 4},  {12, "take altar", 3},    {13, "get altar", 3},
-        {12, "move tapestry", 4}, {13, "move tapestry", 5},
+        {12, "look cloth", 3},
+        {13, "look cloth", 3},
+        {12, "look symbol", 4},
+        {13, "look symbols", 4},
+        {12, "take altar", 3},
+        {13, "get altar", 3},
+        {12, "move tapestry", 4},
+        {13, "move tapestry", 5},
     };
     for (const Case& c : cases) {
         World w(kSorcery);
@@ -281,13 +310,16 @@ TEST(FirstFloor, HallwayAnswers) {
         {10, "move door", ""},
         {10, "go north", ""},
         {10, "cast sense", ""},
-        {11, "cast sense",
+        {11,
+         "cast sense",
          lines({"You Sense a great deal of Evil energy radiating from", "behind the curtain."})},
-        {11, "cast history",
+        {11,
+         "cast history",
          lines({"You Sense a great deal of Evil energy radiating from", "behind the curtain."}),
          kThoughtcraft},
         {11, "cast translate", "You now have the ability to translate foreign languages.\n"},
-        {11, "cast illuminate",
+        {11,
+         "cast illuminate",
          lines({"While that spell wasn't useful here, you did get in some", "good practice."})},
         {11, "cast fly", "You don't know that spell.\n"},
         {10, "dance", ""},

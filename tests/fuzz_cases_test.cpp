@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "fuzz_input.h"
-#include "io/console.h"
 #include "game/game.h"
+#include "io/console.h"
 
 namespace ts::test {
 namespace {

@@ -1,24 +1,33 @@
 // Start-up, the title menu, the common commands and the endings.
 #include <gtest/gtest.h>
 
-#include "model/player.h"
-#include "session.h"
-#include "rooms/common.h"
 #include "io/ending.h"
+#include "model/player.h"
+#include "rooms/common.h"
+#include "session.h"
 
 namespace ts::test {
 namespace {
 
-const std::string kTitle =
-    lines({"-----------------------------------", "| Thoughtsmith Demo (Version 1.06) |",
-           "-----------------------------------", "", "----------------------",
-           " 1. Play the game ", " 2. Read the tutorial ", " 3. Quit ", "----------------------"}) +
-    "> ";
+const std::string kTitle = lines({"-----------------------------------",
+                                  "| Thoughtsmith Demo (Version 1.06) |",
+                                  "-----------------------------------",
+                                  "",
+                                  "----------------------",
+                                  " 1. Play the game ",
+                                  " 2. Read the tutorial ",
+                                  " 3. Quit ",
+                                  "----------------------"}) +
+                           "> ";
 
-const std::string kCirclePrompt =
-    lines({"Choose the Circle of Magic you wish to learn", "", "1. Sorcery", "2. Elementalism",
-           "3. Thoughtcraft", "4. Spirit", ""}) +
-    "Now choose your destiny > ";
+const std::string kCirclePrompt = lines({"Choose the Circle of Magic you wish to learn",
+                                         "",
+                                         "1. Sorcery",
+                                         "2. Elementalism",
+                                         "3. Thoughtcraft",
+                                         "4. Spirit",
+                                         ""}) +
+                                  "Now choose your destiny > ";
 
 TEST(TitleMenu, QuitRunsAway) {
     Session s = play("3\n\n");
@@ -28,9 +37,11 @@ TEST(TitleMenu, QuitRunsAway) {
 
 TEST(TitleMenu, WrongChoicesAreAskedAgain) {
     Session s = play("0\nfour\n3\n\n");
-    EXPECT_TRUE(
-        inOrder(s.output, {kTitle, "That was not a proper choice. \n> ",
-                           "That was not a proper choice. Choose again. > ", "Running away, eh?"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {kTitle,
+                         "That was not a proper choice. \n> ",
+                         "That was not a proper choice. Choose again. > ",
+                         "Running away, eh?"}));
 }
 
 TEST(TitleMenu, PlayAsksForTheCircle) {
@@ -91,22 +102,29 @@ std::string common(std::string_view w1, std::string_view w2 = "", std::string_vi
 }
 
 TEST(CommonCommands, AnswerTheirWords) {
-    const std::string spells =
-        lines({"--------------------------------", "| Spells                       |",
-               "--------------------------------", " Sense"});
+    const std::string spells = lines({"--------------------------------",
+                                      "| Spells                       |",
+                                      "--------------------------------",
+                                      " Sense"});
     EXPECT_EQ(common("spells"), spells);
     EXPECT_EQ(common("spell", "book"), spells);
     EXPECT_EQ(common("i"), "You are carrying nothing.\n");
     EXPECT_EQ(common("inventory"), "You are carrying nothing.\n");
     EXPECT_TRUE(common("stats").starts_with("--------------------------------\n| Thessalnie's"));
     EXPECT_EQ(common("time"), "You aren't quite sure what time it is right now.\n");
-    EXPECT_EQ(
-        common("help"),
-        lines({"", "HELP", "----", "Here is a list of many words and abbreviations the game ",
-               "will understand: ", "", "cast close d down drop e east floor get ground look n ne",
-               "north northeast open quit read restore s save search sign",
-               "south talk take w west u up", "",
-               "For further help, type 'tutorial' for game instructions.", ""}));
+    EXPECT_EQ(common("help"),
+              lines({"",
+                     "HELP",
+                     "----",
+                     "Here is a list of many words and abbreviations the game ",
+                     "will understand: ",
+                     "",
+                     "cast close d down drop e east floor get ground look n ne",
+                     "north northeast open quit read restore s save search sign",
+                     "south talk take w west u up",
+                     "",
+                     "For further help, type 'tutorial' for game instructions.",
+                     ""}));
     int result = -1;
     EXPECT_EQ(common("drink", "", "", &result), "");
     EXPECT_EQ(result, 1) << "drink is handled whatever the potion rules did";
@@ -119,8 +137,11 @@ TEST(CommonCommands, BannedWordsEndTheGame) {
         Player p(50, 35);
         StringConsole c("\n");
         EXPECT_EQ(c.run([&] { doCommonCommand(std::string(word), "", "", p); }), 0);
-        EXPECT_EQ(c.output(), lines({"This game doesn't tolerate such foul language.", "Good-bye.",
-                                     "", "Press ENTER to exit."}));
+        EXPECT_EQ(c.output(),
+                  lines({"This game doesn't tolerate such foul language.",
+                         "Good-bye.",
+                         "",
+                         "Press ENTER to exit."}));
     }
 }
 
@@ -128,10 +149,11 @@ TEST(CommonCommands, SaveAndRestoreAreRefused) {
     StringConsole c("");
     refuseSave();
     refuseRestore();
-    EXPECT_EQ(c.output(), lines({"The save game feature has been disabled for this version.",
-                                 "Saving will be fully implemented in version 1.1.",
-                                 "The restore game feature has been disabled for this version.",
-                                 "Restoring will be fully implemented in version 1.1."}));
+    EXPECT_EQ(c.output(),
+              lines({"The save game feature has been disabled for this version.",
+                     "Saving will be fully implemented in version 1.1.",
+                     "The restore game feature has been disabled for this version.",
+                     "Restoring will be fully implemented in version 1.1."}));
 }
 
 }  // namespace

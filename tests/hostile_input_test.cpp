@@ -15,20 +15,26 @@ TEST(HostileInput, OddBytesInCommandsAndMenuAnswers) {
     std::string odd("\0\x01\x7f\x80\xfe\xff", 6);
     Session s = play(odd + "\n1\n" + odd + "\n1\n" + odd + "\nt\xc3\xa4ke " + odd + "\n" +
                      kWayOutForSorcery);
-    EXPECT_TRUE(inOrder(
-        s.output, {"That was not a proper choice. Choose again. > ", "Now choose your destiny > ",
-                   "That was not a proper choice. Choose again. > ", "Dungeon cell",
-                   "It's difficult to do much in the dark.\n",
-                   "It's difficult to do much in the dark.\n", "You exit the dungeon cell."}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"That was not a proper choice. Choose again. > ",
+                         "Now choose your destiny > ",
+                         "That was not a proper choice. Choose again. > ",
+                         "Dungeon cell",
+                         "It's difficult to do much in the dark.\n",
+                         "It's difficult to do much in the dark.\n",
+                         "You exit the dungeon cell."}));
     EXPECT_EQ(s.status, 0);
 }
 
 TEST(HostileInput, AMegabyteLineAndA200CharacterWordLeaveLaterLinesIntact) {
     Session s = play("1\n1\n" + std::string(1 << 20, 'x') + "\n" + "look " + std::string(200, 'y') +
                      "\nstats\n");
-    EXPECT_TRUE(inOrder(s.output, {"Dungeon cell", "\n> It's difficult to do much in the dark.\n",
-                                   "\n> ", "It's difficult to see much of anything in the dark.",
-                                   "\n> --------------------------------\n| Thessalnie's"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"Dungeon cell",
+                         "\n> It's difficult to do much in the dark.\n",
+                         "\n> ",
+                         "It's difficult to see much of anything in the dark.",
+                         "\n> --------------------------------\n| Thessalnie's"}));
     EXPECT_EQ(s.status, 0);
 }
 
@@ -55,10 +61,16 @@ TEST(HostileInput, NumbersOutsideAnIntAtEveryMenu) {
     }
     Session s = play(input + "quit\n");
     EXPECT_EQ(countOf(s.output, "That was not a proper choice. Choose again. > "), 8);
-    EXPECT_TRUE(
-        inOrder(s.output, {"Thoughtsmith Tutorial", "GENERAL GAME PLAY", "INTERACTING", "MOVING",
-                           "Thoughtsmith Tutorial", "SPELLS", "Thoughtsmith Tutorial",
-                           "Now choose your destiny > ", "Dungeon cell"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"Thoughtsmith Tutorial",
+                         "GENERAL GAME PLAY",
+                         "INTERACTING",
+                         "MOVING",
+                         "Thoughtsmith Tutorial",
+                         "SPELLS",
+                         "Thoughtsmith Tutorial",
+                         "Now choose your destiny > ",
+                         "Dungeon cell"}));
     EXPECT_EQ(s.status, 0);
 }
 
@@ -67,7 +79,8 @@ TEST(HostileInput, NumbersOutsideAnIntAtThePuzzleLocks) {
     Session grid = w.play(4, "open door\n" + kHuge + "\nlook\n", {2, 1, 1});
     EXPECT_TRUE(inOrder(grid.output,
                         {"What is the missing number > ",
-                         "The door doesn't open.  Your guess must have been wrong.\n", "\n> "}));
+                         "The door doesn't open.  Your guess must have been wrong.\n",
+                         "\n> "}));
     World v(1);
     Session sequence = v.play(14, "open door\n-" + kHuge + "\n", {2, 1, 1});
     EXPECT_TRUE(inOrder(sequence.output, {"The door remains very closed and very locked.\n"}));
@@ -77,9 +90,10 @@ TEST(HostileInput, NumbersOutsideAnIntAtTheBattleMenu) {
     World w(1);
     w.room(1).exitOp(1, "openDoor");
     Session s = w.play(1, "up\n" + kHuge + "\n1\n", {1, 5, 13, 0, 5});
-    EXPECT_TRUE(
-        inOrder(s.output, {"2. Cast a spell\n> ", "That was not a proper choice. Choose again. > ",
-                           "cries out and dies"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"2. Cast a spell\n> ",
+                         "That was not a proper choice. Choose again. > ",
+                         "cries out and dies"}));
     EXPECT_EQ(w.roomNumber, 2);
 }
 

@@ -74,11 +74,16 @@ TEST(NorthHallway, MovesPrintTheirLinesAndMarkTheDestination) {
         {"d", 1, lines({"You descend the stairs to the dungeon."}), {}},
         {"down", 1, lines({"You descend the stairs to the dungeon."}), {}},
         {"e", 5, lines({"You walk down the hallway.", "", "2nd floor - east hallway"}), kNoBattle},
-        {"east", 5, lines({"You walk down the hallway.", "", "2nd floor - east hallway"}),
+        {"east",
+         5,
+         lines({"You walk down the hallway.", "", "2nd floor - east hallway"}),
          kNoBattle},
-        {"w", 4, lines({"You walk down the hallway to the west.", "", "2nd floor - west hallway"}),
+        {"w",
+         4,
+         lines({"You walk down the hallway to the west.", "", "2nd floor - west hallway"}),
          kNoBattle},
-        {"west", 4,
+        {"west",
+         4,
          lines({"You walk down the hallway to the west.", "", "2nd floor - west hallway"}),
          kNoBattle},
         {"s", 3, lines({"You open the door and enter the room.", "Library"}), {}},
@@ -137,10 +142,12 @@ TEST(NorthHallway, SignIsReadableOnlyWithTranslateActive) {
         // A wytch who does not know Translate: the spell query's own empty line first.
         {2, "read sign", "\n" + kUnreadableSign},
         {3, "look sign", "\n" + kUnreadableSign},
-        {1, "cast translate\nread sign",
+        {1,
+         "cast translate\nread sign",
          lines({"With the aid of your Translate spell, you are able to",
                 "read the sign.  It says 'LIBRARY'."})},
-        {1, "cast translate\nlook sign",
+        {1,
+         "cast translate\nlook sign",
          lines({"With the aid of your Translate spell, you are able to ",
                 "read the sign.  It says 'LIBRARY'."})},
     };
@@ -157,8 +164,10 @@ TEST(NorthHallway, SignIsReadableOnlyWithTranslateActive) {
 TEST(NorthHallway, TranslateCastElsewhereMakesTheSignReadable) {
     World w(1);
     Session s = w.play(kLibrary, "cast translate\nnorth\nread sign\n", kNoBattle);
-    EXPECT_TRUE(inOrder(s.output, {"You cast the Translate spell.\n", "2nd floor - north hallway",
-                                   "able to\nread the sign.  It says 'LIBRARY'.\n"}))
+    EXPECT_TRUE(inOrder(s.output,
+                        {"You cast the Translate spell.\n",
+                         "2nd floor - north hallway",
+                         "able to\nread the sign.  It says 'LIBRARY'.\n"}))
         << s.output;
 }
 
@@ -175,7 +184,8 @@ TEST(NorthHallway, RepliesByCommand) {
     const std::vector<Case> cases = {
         {1, "look corridor", corridor},
         {1, "look at the hall", corridor},
-        {1, "cast translate",
+        {1,
+         "cast translate",
          lines({"You cast the Translate spell.  You now have the ",
                 "ability to read strange and foreign languages."})},
         {1, "cast sense", practice},
@@ -262,8 +272,9 @@ TEST(Library, TheBookSetsTheFlagAndCanBeReadAgain) {
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[1], "There is a large book laying upon the pedestal.\n");
     EXPECT_EQ(lineCount(r[2]), 17) << r[2];
-    EXPECT_TRUE(inOrder(r[2], {"The History of Oruvane", "capital Q", ".\n\n", "Selenthe",
-                               "Vorhaddin", "Kalvestra"}));
+    EXPECT_TRUE(inOrder(
+        r[2],
+        {"The History of Oruvane", "capital Q", ".\n\n", "Selenthe", "Vorhaddin", "Kalvestra"}));
     EXPECT_EQ(r[3], r[2]);
     EXPECT_EQ(w.room(kLibrary).flag(0), 1);
     EXPECT_TRUE(historyBookRead(w.rooms));
@@ -294,11 +305,13 @@ TEST(Library, TakeScrollTeachesTheCirclesSpellOnce) {
         Session s = w.play(kLibrary, "take the scroll\nget scroll\n");
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 4u);
-        EXPECT_EQ(r[1], lines({"You search among the piles of stacked scrolls, and ",
-                               "come upon one which you might find useful.  You take",
-                               "the scroll and read it.  You now know the " + c.lineEnd}));
-        EXPECT_EQ(r[2], lines({"You look through the scrolls, but you don't find anything",
-                               "which might be of use to you."}));
+        EXPECT_EQ(r[1],
+                  lines({"You search among the piles of stacked scrolls, and ",
+                         "come upon one which you might find useful.  You take",
+                         "the scroll and read it.  You now know the " + c.lineEnd}));
+        EXPECT_EQ(r[2],
+                  lines({"You look through the scrolls, but you don't find anything",
+                         "which might be of use to you."}));
         ASSERT_EQ(w.player.spellCount(), 5);
         EXPECT_EQ(w.player.spellName(4), c.spell);
         EXPECT_EQ(w.player.spellCost(4), c.cost);
@@ -355,21 +368,26 @@ TEST(Library, RepliesByCommand) {
         {1, "eat the book", lines({"Hey, you shouldn't be eating or drinking in the library!"})},
         // drink is a common command: the potion rules answer (here with nothing).
         {1, "drink", "\n"},
-        {1, "sit",
+        {1,
+         "sit",
          lines({"You don't have the time right now to sit.  You should be",
                 "more concerned with escaping from this place."})},
         {1, "look shelf", lines({"The shelves are stacked with many dusty scrolls and books."})},
         {1, "look shelves", lines({"The shelves are stacked with many dusty scrolls and books."})},
-        {1, "look bench",
+        {1,
+         "look bench",
          lines({"It is a fairly ordinary bench next to the table.  Through your",
                 "ingenuity, you surmised that people once used to sit on it."})},
-        {1, "look chair",
+        {1,
+         "look chair",
          lines({"It is a fairly ordinary bench next to the table.  Through your",
                 "ingenuity, you surmised that people once used to sit on it."})},
-        {1, "look table",
+        {1,
+         "look table",
          lines({"A table...you've seen one of these before, so it's nothing new.",
                 "An old, dust-smeared bench is next to the table."})},
-        {1, "read books",
+        {1,
+         "read books",
          lines({"It would take you years to even try and read all of the books",
                 "in this library.  Try reading the book on the pedestal instead",
                 "(hint...hint)."})},
@@ -377,7 +395,8 @@ TEST(Library, RepliesByCommand) {
         {1, "read scrolls", lines({"Try taking a scroll first before reading it."})},
         {1, "read", whatRead},
         {1, "read pedestal", whatRead},
-        {1, "take books",
+        {1,
+         "take books",
          lines({"You cannot take the books.  They are not yours.",
                 "But you can try and read them instead."})},
         {1, "take", whatTake},
@@ -407,10 +426,22 @@ TEST(Library, SummarisedRepliesKeepTheirLineCounts) {
         int lines;
     };
     const std::vector<Case> cases = {
-        {"move book", 1},      {"move the volume", 1}, {"look scroll", 4}, {"look scrolls", 4},
-        {"look parchment", 4}, {"look parchments", 4}, {"take book", 3},   {"take pedestal", 3},
-        {"take chair", 3},     {"take table", 3},      {"cast sense", 3},  {"cast history", 3},
-        {"look", 7},           {"look library", 7},    {"look room", 7},   {"look lamp", 7},
+        {"move book", 1},
+        {"move the volume", 1},
+        {"look scroll", 4},
+        {"look scrolls", 4},
+        {"look parchment", 4},
+        {"look parchments", 4},
+        {"take book", 3},
+        {"take pedestal", 3},
+        {"take chair", 3},
+        {"take table", 3},
+        {"cast sense", 3},
+        {"cast history", 3},
+        {"look", 7},
+        {"look library", 7},
+        {"look room", 7},
+        {"look lamp", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);

@@ -1,12 +1,12 @@
 // The item list, the player, rooms and their exits, and the world's starting state.
 #include <gtest/gtest.h>
 
+#include "game/game.h"
 #include "model/item_list.h"
 #include "model/player.h"
 #include "model/room.h"
 #include "model/world.h"
 #include "session.h"
-#include "game/game.h"
 
 namespace ts::test {
 namespace {
@@ -81,8 +81,10 @@ TEST(Player, StartsWithNoSpells) {
     StringConsole c("");
     p.showSpells();
     EXPECT_EQ(c.output(),
-              lines({"--------------------------------", "| Spells                       |",
-                     "--------------------------------", "You know no spells."}));
+              lines({"--------------------------------",
+                     "| Spells                       |",
+                     "--------------------------------",
+                     "You know no spells."}));
 }
 
 TEST(Player, CastingNeedsStrictlyMoreEssenceThanTheCost) {
@@ -116,8 +118,9 @@ TEST(Player, LookupLowerCasesTheStoredNamesAndNeedsLowerCaseQueries) {
     p.showSpells();
     EXPECT_EQ(p.isSpellActive("aura"), 0);
     std::string out = c.output();
-    EXPECT_TRUE(inOrder(out, {" Illuminate\n Sense\n Element Talk\n Fire Spear\n",
-                              " illuminate\n sense\n element talk\n fire spear\n"}));
+    EXPECT_TRUE(inOrder(out,
+                        {" Illuminate\n Sense\n Element Talk\n Fire Spear\n",
+                         " illuminate\n sense\n element talk\n fire spear\n"}));
     EXPECT_TRUE(out.ends_with(" fire spear\n\n"))
         << "an unknown spell's activity query prints one empty line";
 }
@@ -130,8 +133,11 @@ TEST(Player, LifeIsCappedAndZeroEndsTheGame) {
     p.changeEssence(3);
     EXPECT_EQ(p.essence(), 53) << "Essence has no upper limit";
     EXPECT_EQ(c.run([&] { p.changeLife(-35); }), 0);
-    EXPECT_EQ(c.output(), lines({"", "You are dead.  Thank you for playing Thoughtsmith. ", "",
-                                 "Press ENTER to exit."}));
+    EXPECT_EQ(c.output(),
+              lines({"",
+                     "You are dead.  Thank you for playing Thoughtsmith. ",
+                     "",
+                     "Press ENTER to exit."}));
 }
 
 TEST(Player, DeathCarriesTheEndCodeGiven) {
@@ -148,13 +154,21 @@ TEST(Player, StatsShowCurrentValuesAndSpells) {
     p.changeLife(-5);
     StringConsole c("");
     p.showStats();
-    EXPECT_EQ(
-        c.output(),
-        lines({"--------------------------------", "| Thessalnie's Character Stats |",
-               "--------------------------------", "  Life Points : 30", "  Essence : 50",
-               "--------------------------------", "| Spells                       |",
-               "--------------------------------", " Illuminate", " Sense", " Create BloodStone",
-               " Spirit Talk", "--------------------------------", ""}));
+    EXPECT_EQ(c.output(),
+              lines({"--------------------------------",
+                     "| Thessalnie's Character Stats |",
+                     "--------------------------------",
+                     "  Life Points : 30",
+                     "  Essence : 50",
+                     "--------------------------------",
+                     "| Spells                       |",
+                     "--------------------------------",
+                     " Illuminate",
+                     " Sense",
+                     " Create BloodStone",
+                     " Spirit Talk",
+                     "--------------------------------",
+                     ""}));
 }
 
 TEST(Player, EachCircleTeachesItsFourSpells) {
@@ -245,8 +259,13 @@ TEST(SetUpWorld, ApothecaryListsItsItemsInOrder) {
     World w(2);
     StringConsole c("");
     w.room(6).showItems();
-    EXPECT_EQ(c.output(), lines({"blue potion (1)", "red potion (2)", "green potion (1)",
-                                 "clear potion (1)", "scroll (1)", "empty flask (2)"}));
+    EXPECT_EQ(c.output(),
+              lines({"blue potion (1)",
+                     "red potion (2)",
+                     "green potion (1)",
+                     "clear potion (1)",
+                     "scroll (1)",
+                     "empty flask (2)"}));
 }
 
 }  // namespace

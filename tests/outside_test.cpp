@@ -32,12 +32,18 @@ TEST(TempleWithStatues, ASpiritCharacterFloatsDownOnceThroughTheBeam) {
     w.room(16).addItem("Thoughtsmith body", 1);
     Session s = w.play(21, "down\nup\ndown\n");
 
-    EXPECT_TRUE(
-        inOrder(s.output, {"Temple with statues\n\n", kBeamShown, "\n> ",
-                           "You step into the beam of light and begin floating\n"
-                           "downwards below the floor.\n",
-                           "Center of Ceremonial Room\n", "You step into the column of light",
-                           "Temple with statues\n\n", kInsigniaShown, "\n> ", kCannotGo}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"Temple with statues\n\n",
+                         kBeamShown,
+                         "\n> ",
+                         "You step into the beam of light and begin floating\n"
+                         "downwards below the floor.\n",
+                         "Center of Ceremonial Room\n",
+                         "You step into the column of light",
+                         "Temple with statues\n\n",
+                         kInsigniaShown,
+                         "\n> ",
+                         kCannotGo}));
     EXPECT_EQ(w.roomNumber, 21);
     EXPECT_EQ(w.room(16).cameFrom(), 21);
     EXPECT_EQ(w.room(21).exitQuery(0, "isClosed"), 1);
@@ -58,11 +64,14 @@ TEST(TempleWithStatues, OtherCirclesNeverFindTheBeam) {
 TEST(TempleWithStatues, LooksAndWalls) {
     World w(kSorcery);
     Session s = w.play(21, "look insignia\nup\nwest\nlook cobwebs\ns\n");
-    EXPECT_TRUE(inOrder(
-        s.output, {"> You see a strange, intricate Q-shaped insignia design on\n"
-                   "the floor.\n",
-                   "> You certainly can't go in that direction.\n", "> ", kCannotGo,
-                   "\n> \n> You leave the temple.\n", "\nYou are standing in front of a temple."}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"> You see a strange, intricate Q-shaped insignia design on\n"
+                         "the floor.\n",
+                         "> You certainly can't go in that direction.\n",
+                         "> ",
+                         kCannotGo,
+                         "\n> \n> You leave the temple.\n",
+                         "\nYou are standing in front of a temple."}));
     EXPECT_EQ(w.roomNumber, 22);
     EXPECT_EQ(w.room(22).cameFrom(), 21);
 
@@ -78,9 +87,11 @@ TEST(FrontOfTemple, HasNoTitleLineAndLeadsUpAndDown) {
                              "down to the south.\n\n> ",
                              0),
               0u);
-    EXPECT_TRUE(inOrder(s.output, {"Okay, now you want to start climbing trees.  What next?\n"
-                                   "Flying a kite?\n",
-                                   "You walk down the winding trail.\n", kRuinsTitle}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"Okay, now you want to start climbing trees.  What next?\n"
+                         "Flying a kite?\n",
+                         "You walk down the winding trail.\n",
+                         kRuinsTitle}));
     EXPECT_EQ(w.room(18).cameFrom(), 22);
 
     Session t = w.play(22, "north\n");
@@ -98,22 +109,28 @@ TEST(FrontOfTemple, LooksAndSpells) {
     const Case cases[] = {
         {kSorcery, "look temple", "From the outside, the temple looks", 4},
         {kSorcery, "look trail", "A winding, narrow path runs down the hill", 3},
-        {kSorcery, "look plants", "The plants growing on the old temple aren't very interesting.\n",
+        {kSorcery,
+         "look plants",
+         "The plants growing on the old temple aren't very interesting.\n",
          1},
-        {kSorcery, "look town",
+        {kSorcery,
+         "look town",
          "You can't make out much from this perspective.  It would be\n"
          "best to just go down to the village ruins to inspect them.\n",
          2},
         {kSorcery, "look", "\nYou are standing in front of a temple.  A winding path leads\n", 3},
         {kSorcery, "look tree", "", 0},
         {kSorcery, "climb temple", "", 0},
-        {kSorcery, "cast sense",
+        {kSorcery,
+         "cast sense",
          "While you sense nothing strange about the forest, the temple\n"
          "is faintly radiating in an old type of magic.\n",
          2},
         {kThoughtcraft, "cast history", "Many ages ago, a group of cowled figures", 3},
-        {kSorcery, "cast illuminate",
-         "While you get in some good practice, your spell isn't useful\nhere.\n", 2},
+        {kSorcery,
+         "cast illuminate",
+         "While you get in some good practice, your spell isn't useful\nhere.\n",
+         2},
         {kSorcery, "cast history", "You don't know that spell.\n", 1},
     };
     for (const Case& c : cases) {
@@ -133,8 +150,12 @@ TEST(Ruins, WalkingNorthwestTakesOneOrTwoWords) {
         std::string_view command;
         bool leaves;  // to the front of the temple; otherwise the hint
     };
-    for (Case c : {Case{"north west", true}, Case{"nw", true}, Case{"northwest", true},
-                   Case{"north", false}, Case{"n west", false}, Case{"west", false}}) {
+    for (Case c : {Case{"north west", true},
+                   Case{"nw", true},
+                   Case{"northwest", true},
+                   Case{"north", false},
+                   Case{"n west", false},
+                   Case{"west", false}}) {
         SCOPED_TRACE(c.command);
         World w(kSorcery);
         Session s = w.play(18, std::string(c.command) + "\n");
@@ -154,11 +175,13 @@ TEST(Ruins, KeepsNoiseWords) {
     Session s = w.play(18, "look at rubble\nlook rubble\nexit the game\nlook west\n");
     // "at" is the object looked at, so the ruins are described again; "exit the game" is
     // not the quit line here.
-    EXPECT_TRUE(inOrder(s.output, {kRuinsTitle, "> Ruins\n\n",
-                                   "> Beneath one pile of loose shale "
-                                   "and rubble you see a\nhole going "
-                                   "into the ground.\n",
-                                   "\n> \n> Ruins\n\n"}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {kRuinsTitle,
+                         "> Ruins\n\n",
+                         "> Beneath one pile of loose shale "
+                         "and rubble you see a\nhole going "
+                         "into the ground.\n",
+                         "\n> \n> Ruins\n\n"}));
     EXPECT_EQ(countOf(s.output, kRuinsTitle), 3);
     EXPECT_EQ(w.roomNumber, 18);
 }
@@ -278,9 +301,12 @@ TEST(SouthOfRuins, TheShrubberyPassageAndTheWayBackNorth) {
     Session s = w.play(23, "east\nlook bushes\nnorth\n");
     const std::string_view card = "\n        Expert Shrubber\n";
     EXPECT_EQ(countOf(s.output, card), 2);
-    EXPECT_TRUE(
-        inOrder(s.output, {"> A cold chill runs up your spine", card, "decide not to try.\n",
-                           "> You walk to the north.\n", kRuinsTitle}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"> A cold chill runs up your spine",
+                         card,
+                         "decide not to try.\n",
+                         "> You walk to the north.\n",
+                         kRuinsTitle}));
     EXPECT_EQ(w.room(18).cameFrom(), 23);
     EXPECT_EQ(w.roomNumber, 18);
 }
@@ -288,15 +314,21 @@ TEST(SouthOfRuins, TheShrubberyPassageAndTheWayBackNorth) {
 TEST(Coast, TheVictoryWaitsForEnterAndEndsWithStatusZero) {
     World w(kSorcery);
     Session s = w.play(19, "\nlook\n");
-    EXPECT_EQ(s.output, lines({"", "You have reached the edge of the small island.  A small, sandy",
-                               "coast lies against the river, between the trees and the cold,",
-                               "biting waters.", "",
-                               "You untie your boat from a tree lying on the beach, get in and",
-                               "row off towards whatever new adventure may await you.  Pity you",
-                               "couldn't take that Pez dispenser along for the trip.", "",
-                               "CONGRATULATIONS!  You have beaten the demo version of",
-                               "Thoughtsmith.  Hope you enjoyed playing the game.", "", "",
-                               "Press ENTER to exit."}));
+    EXPECT_EQ(s.output,
+              lines({"",
+                     "You have reached the edge of the small island.  A small, sandy",
+                     "coast lies against the river, between the trees and the cold,",
+                     "biting waters.",
+                     "",
+                     "You untie your boat from a tree lying on the beach, get in and",
+                     "row off towards whatever new adventure may await you.  Pity you",
+                     "couldn't take that Pez dispenser along for the trip.",
+                     "",
+                     "CONGRATULATIONS!  You have beaten the demo version of",
+                     "Thoughtsmith.  Hope you enjoyed playing the game.",
+                     "",
+                     "",
+                     "Press ENTER to exit."}));
     EXPECT_EQ(s.status, 0);
     EXPECT_EQ(w.roomNumber, 999);  // the game loop ends; no command is read here
 

@@ -125,8 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"abc\n1\nrest\n", 1, "That was not a proper choice. Choose again. > ", "rest"},
         ChoiceCase{"2x 3\n1\nrest\n", 1, "That was not a proper choice.  Choose again. > ", "rest"},
         ChoiceCase{"2 abc\n", 2, "", "abc"}, ChoiceCase{"\n\n  3\nrest\n", 3, "", "rest"},
-        ChoiceCase{"99999999999999999999\n2\nrest\n", 2,
-                   "That was not a proper choice. Choose again. > ", "rest"},
+        ChoiceCase{"99999999999999999999\n2\nrest\n",
+                   2,
+                   "That was not a proper choice. Choose again. > ",
+                   "rest"},
         ChoiceCase{"2\r\nrest\r\n", 2, "", "rest"}));
 
 TEST(ReadChoice, EndOfInputEndsTheRunInsteadOfAskingAgain) {

@@ -83,8 +83,15 @@ const std::string kWrong = lines({"The door doesn't open.  Your guess must have 
 // The lock's reply to one attempt: the grid, the question and the verdict.
 std::string attempt(const Grid& g, const std::string& verdict) {
     const std::string sep = "-------------";
-    return lines({"You must figure out the correct number which is", "missing to unlock the door.",
-                  sep, g.rows[0], sep, g.rows[1], sep, g.rows[2], sep}) +
+    return lines({"You must figure out the correct number which is",
+                  "missing to unlock the door.",
+                  sep,
+                  g.rows[0],
+                  sep,
+                  g.rows[1],
+                  sep,
+                  g.rows[2],
+                  sep}) +
            "What is the missing number > " + verdict;
 }
 
@@ -99,7 +106,8 @@ TEST(WestHallway, EntryDescribesThenRolls) {
 
 TEST(WestHallway, WestIsRefusedUntilTheLockIsSolved) {
     World w(1);
-    Session s = w.play(kWestHallway, "west\nopen door\n17\nopen door\nunlock door\nw\n",
+    Session s = w.play(kWestHallway,
+                       "west\nopen door\n17\nopen door\nunlock door\nw\n",
                        kNoBattle + std::vector<int>{1});
     std::vector<std::string> r = replies(s.output);
     ASSERT_GE(r.size(), 6u) << s.output;
@@ -120,7 +128,8 @@ TEST(WestHallway, EachGridTakesItsOwnAnswer) {
         SCOPED_TRACE(g.draw);
         {
             World w(1);
-            Session s = w.play(kWestHallway, "open door\n" + std::to_string(g.answer) + "\n",
+            Session s = w.play(kWestHallway,
+                               "open door\n" + std::to_string(g.answer) + "\n",
                                kNoBattle + std::vector<int>{g.draw});
             std::vector<std::string> r = replies(s.output);
             ASSERT_EQ(r.size(), 3u);
@@ -129,7 +138,8 @@ TEST(WestHallway, EachGridTakesItsOwnAnswer) {
         }
         {
             World w(1);
-            Session s = w.play(kWestHallway, "unlock door\n" + std::to_string(g.answer + 1) + "\n",
+            Session s = w.play(kWestHallway,
+                               "unlock door\n" + std::to_string(g.answer + 1) + "\n",
                                kNoBattle + std::vector<int>{g.draw});
             std::vector<std::string> r = replies(s.output);
             ASSERT_EQ(r.size(), 3u);
@@ -169,15 +179,17 @@ TEST(WestHallway, TheAnswerIsTheNumberAtTheStartOfItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answerLines);
         World w(1);
-        Session s = w.play(kWestHallway, "open door\n" + c.answerLines + "look floor\n",
+        Session s = w.play(kWestHallway,
+                           "open door\n" + c.answerLines + "look floor\n",
                            kNoBattle + std::vector<int>{1});
         std::vector<std::string> r = replies(s.output);
         // The rest of the answer's line is dropped: the next command is the next line,
         // with no stray empty command in between.
         ASSERT_EQ(r.size(), 4u) << s.output;
         EXPECT_EQ(r[1], attempt(kGrids[0], c.opens ? kOpens : kWrong));
-        EXPECT_EQ(r[2], lines({"You scour the ground in hopes of finding something useful,",
-                               "but your efforts end up producing nothing."}));
+        EXPECT_EQ(r[2],
+                  lines({"You scour the ground in hopes of finding something useful,",
+                         "but your efforts end up producing nothing."}));
         EXPECT_EQ(doorOpen(w), c.opens);
     }
 }
@@ -197,9 +209,9 @@ TEST(WestHallway, SignIsReadableOnlyWithTranslateActive) {
         lines({"Your Translate spell deciphers the sign's message.", "It says APOTHECARY."});
     {
         World w(1);
-        Session s =
-            w.play(kWestHallway, "look sign\nread sign\ncast translate\nlook sign\nread sign\n",
-                   kNoBattle);
+        Session s = w.play(kWestHallway,
+                           "look sign\nread sign\ncast translate\nlook sign\nread sign\n",
+                           kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 7u);
         EXPECT_EQ(lineCount(r[1]), 3) << r[1];
@@ -232,11 +244,13 @@ TEST(WestHallway, RepliesByCommand) {
     const std::vector<Case> cases = {
         {1, "look ground", ground},
         {1, "look at the floor", ground},
-        {1, "cast unlock",
+        {1,
+         "cast unlock",
          lines({"To your dismay, your spell doesn't trigger the puzzle", "lock."})},
         {1, "cast sense", sense},
         {3, "cast history", sense},
-        {1, "cast illuminate",
+        {1,
+         "cast illuminate",
          lines({"While your spell isn't useful here, you do get in", "some practice."})},
         {3, "cast unlock", lines({"You don't know that spell."})},
         {1, "e", ""},
@@ -292,8 +306,9 @@ TEST(WestHallway, ElixerTurnsBoilingWaterIntoAnElixer) {
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(lineCount(r[1]), 3) << r[1];
-    EXPECT_EQ(r[2], lines({"You don't have any boiling water which is necessary to",
-                           "complete the spell."}));
+    EXPECT_EQ(
+        r[2],
+        lines({"You don't have any boiling water which is necessary to", "complete the spell."}));
     EXPECT_EQ(w.player.hasItem("boiling water"), 0);
     EXPECT_EQ(w.player.hasItem("elixer"), 1);
     EXPECT_EQ(w.player.essence(), 50 - 2 * 6);  // the failed conversion is paid too
@@ -403,9 +418,11 @@ TEST(EastHallway, TheStupidAnswerShocksHardAbove25Life) {
     Session s = w.play(kEastHallway, "open\nc\nd\nb\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;
-    EXPECT_EQ(r[4], lines({"Yeah, right!  Stop smoking all that crack! You receive a",
-                           "large shock for your stupid answer.", ""}) +
-                        kUnmoved);
+    EXPECT_EQ(r[4],
+              lines({"Yeah, right!  Stop smoking all that crack! You receive a",
+                     "large shock for your stupid answer.",
+                     ""}) +
+                  kUnmoved);
     EXPECT_EQ(w.player.life(), 1);
 }
 
@@ -553,8 +570,8 @@ TEST(SecondFloorHallways, EveryEntryRollsForAnEncounterAndLookingDoesNot) {
     // Entries: north hallway, west, north, east, north, (library: no roll), north.
     std::vector<int> draws;
     for (int i = 0; i < 6; ++i) draws = draws + kNoBattle;
-    Session s = w.play(kNorthHallway,
-                       "west\nlook\nnorth\nlook\neast\nlook\nnorth\nsouth\nnorth\nlook\n", draws);
+    Session s = w.play(
+        kNorthHallway, "west\nlook\nnorth\nlook\neast\nlook\nnorth\nsouth\nnorth\nlook\n", draws);
     EXPECT_EQ(countOf(s.output, "2nd floor - north hallway\n"), 6);
     EXPECT_EQ(countOf(s.output, "2nd floor - west hallway\n"), 2);
     EXPECT_EQ(countOf(s.output, "2nd floor - east hallway\n"), 2);

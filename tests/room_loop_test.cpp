@@ -83,8 +83,10 @@ TEST(RoomLoop, DropMovesOneUnitAndPotionsDrunkStayDrunk) {
     ASSERT_EQ(r.size(), 6u) << s.output;
     EXPECT_EQ(r[1], "");
     EXPECT_EQ(r[2], "") << "dropping what is not carried says nothing while other things are";
-    EXPECT_EQ(r[3], lines({"You feel the healing properties of the potion coursing through",
-                           "your body as you drink the potion.", ""}))
+    EXPECT_EQ(r[3],
+              lines({"You feel the healing properties of the potion coursing through",
+                     "your body as you drink the potion.",
+                     ""}))
         << "a common command ends with a line break";
 }
 

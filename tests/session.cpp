@@ -9,9 +9,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "model/world.h"
-#include "io/console.h"
 #include "game/game.h"
+#include "io/console.h"
+#include "model/world.h"
 
 namespace ts::test {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "io/console.h"
 #include "model/player.h"
 #include "model/room.h"
-#include "io/console.h"
 
 namespace ts::test {
 

@@ -35,14 +35,18 @@ TEST_P(SessionScript, PlaysAsWritten) {
     EXPECT_EQ(s.status, script.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, SessionScript, ::testing::ValuesIn(scriptNames()), [](const auto& info) {
-        std::string name = info.param;
-        std::replace_if(
-            name.begin(), name.end(),
-            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Scripts, SessionScript, ::testing::ValuesIn(scriptNames()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(),
+                                 name.end(),
+                                 [](char c) {
+                                     return !std::isalnum(static_cast<unsigned char>(c));
+                                 },
+                                 '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace ts::test

@@ -23,12 +23,14 @@ std::vector<int> noBattles(int entries) {
 }
 
 const std::string kRoom8Description =
-    lines({"2nd floor - south hallway ", "",
+    lines({"2nd floor - south hallway ",
+           "",
            "You stand in a corridor running east to west, at the bottom of",
            "a flight of stairs that lead up to the first floor.  To the",
            "north is a door with a sign hanging over it."});
 const std::string kRoom9Description =
-    lines({"1st floor - south hallway", "",
+    lines({"1st floor - south hallway",
+           "",
            "You stand in a corridor running east to west, at the top of a",
            "flight of stairs that lead down to the second floor.  To the",
            "north stands a set of large double doors."});
@@ -48,8 +50,12 @@ TEST(SouthHallway2, BoilingWaterFromTheWestHallwayCoolsOnEntry) {
         bool cools;
     };
     const Case cases[] = {
-        {4, 1, true},  {4, 2, true},  // only one unit cools per entry
-        {4, 0, false}, {3, 1, false}, {5, 1, false}, {9, 1, false},
+        {4, 1, true},
+        {4, 2, true},  // only one unit cools per entry
+        {4, 0, false},
+        {3, 1, false},
+        {5, 1, false},
+        {9, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("from room " + std::to_string(c.cameFrom) + " with " +
@@ -59,8 +65,9 @@ TEST(SouthHallway2, BoilingWaterFromTheWestHallwayCoolsOnEntry) {
         if (c.boiling > 0) w.player.addItem("boiling water", c.boiling);
         // Looking at the room again neither cools nor rolls for an encounter.
         Session s = w.play(kRoom8, "look room\n", kNoBattle);
-        EXPECT_EQ(s.output, (c.cools ? kCooled : "") + kRoom8Description + kPrompt +
-                                kRoom8Description + kPrompt);
+        EXPECT_EQ(
+            s.output,
+            (c.cools ? kCooled : "") + kRoom8Description + kPrompt + kRoom8Description + kPrompt);
         const int cooled = c.cools ? 1 : 0;
         EXPECT_EQ(countIn(w.player.inventory(), "boiling water"), c.boiling - cooled);
         EXPECT_EQ(countIn(w.player.inventory(), "flask of water"), cooled);
@@ -73,15 +80,15 @@ TEST(SouthHallways, StairsLeadBetweenTheTwoFloors) {
     // Boiling water keeps its heat on the stairs: only arrivals from room 4 cool it.
     w.player.addItem("boiling water", 1);
     Session s = w.play(kRoom8, "d\nsouth\nu\ndown\nup\ns\n", noBattles(5));
-    EXPECT_EQ(s.output, kCooled + kRoom8Description + kPrompt + kPrompt +
-                            lines({"You ascend the stairs to the dungeon."}) + kRoom9Description +
-                            kPrompt + kPrompt +
-                            lines({"You descend the stairs to the second floor of the temple."}) +
-                            kRoom8Description + kPrompt +
-                            lines({"You ascend the stairs to the first floor of the temple."}) +
-                            kRoom9Description + kPrompt +
-                            lines({"You descend the stairs to the lower level."}) +
-                            kRoom8Description + kPrompt);
+    EXPECT_EQ(s.output,
+              kCooled + kRoom8Description + kPrompt + kPrompt +
+                  lines({"You ascend the stairs to the dungeon."}) + kRoom9Description + kPrompt +
+                  kPrompt + lines({"You descend the stairs to the second floor of the temple."}) +
+                  kRoom8Description + kPrompt +
+                  lines({"You ascend the stairs to the first floor of the temple."}) +
+                  kRoom9Description + kPrompt +
+                  lines({"You descend the stairs to the lower level."}) + kRoom8Description +
+                  kPrompt);
     EXPECT_EQ(w.roomNumber, kRoom8);
     EXPECT_EQ(w.room(kRoom8).cameFrom(), kRoom9);
     EXPECT_EQ(w.room(kRoom9).cameFrom(), kRoom8);
@@ -99,20 +106,48 @@ TEST(SouthHallways, EveryWayOutHasItsLineAndMarksWhereTheWytchCameFrom) {
     };
     const Case cases[] = {
         {kRoom8, "n", lines({"You open the door and enter the room."}), 3, "Library", false},
-        {kRoom8, "east", lines({"You walk down the hallway to the east.", ""}), 5,
-         "2nd floor - east hallway", true},
-        {kRoom8, "w", lines({"You walk down the hallway to the west.", ""}), 4,
-         "2nd floor - west hallway", true},
-        {kRoom8, "s", lines({"You ascend the stairs to the dungeon."}), kRoom9,
-         "1st floor - south hallway", true},
-        {kRoom9, "e", lines({"You walk down the hallway to the east."}), 11,
-         "1st floor - east hallway ", true},
-        {kRoom9, "west", lines({"You walk down the hallway to the west.", ""}), 10,
-         "1st floor - west hallway", true},
-        {kRoom9, "d", lines({"You descend the stairs to the second floor of the temple."}), kRoom8,
-         "2nd floor - south hallway ", true},
-        {kRoom9, "n", lines({"Taking a deep breath, you walk through the double doors."}), 16,
-         "Center of Ceremonial Room", false},
+        {kRoom8,
+         "east",
+         lines({"You walk down the hallway to the east.", ""}),
+         5,
+         "2nd floor - east hallway",
+         true},
+        {kRoom8,
+         "w",
+         lines({"You walk down the hallway to the west.", ""}),
+         4,
+         "2nd floor - west hallway",
+         true},
+        {kRoom8,
+         "s",
+         lines({"You ascend the stairs to the dungeon."}),
+         kRoom9,
+         "1st floor - south hallway",
+         true},
+        {kRoom9,
+         "e",
+         lines({"You walk down the hallway to the east."}),
+         11,
+         "1st floor - east hallway ",
+         true},
+        {kRoom9,
+         "west",
+         lines({"You walk down the hallway to the west.", ""}),
+         10,
+         "1st floor - west hallway",
+         true},
+        {kRoom9,
+         "d",
+         lines({"You descend the stairs to the second floor of the temple."}),
+         kRoom8,
+         "2nd floor - south hallway ",
+         true},
+        {kRoom9,
+         "n",
+         lines({"Taking a deep breath, you walk through the double doors."}),
+         16,
+         "Center of Ceremonial Room",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.from) + ": " + c.command);
@@ -132,7 +167,8 @@ TEST(SouthHallways, EveryWayOutHasItsLineAndMarksWhereTheWytchCameFrom) {
 
 const std::string kStrangeSign =
     lines({"The sign is covered in a strange script that is unfamiliar",
-           "to you.  You stare at it a while longer, but you cannot make", "out what it says."});
+           "to you.  You stare at it a while longer, but you cannot make",
+           "out what it says."});
 const std::string kLibrarySign = lines({"With the aid of your Translate spell, you are able to",
                                         "read the sign.  It says 'LIBRARY'."});
 const std::string kTranslateCast = lines({"You cast the Translate spell.  You now have the",
@@ -140,11 +176,11 @@ const std::string kTranslateCast = lines({"You cast the Translate spell.  You no
 
 TEST(SouthHallway2, SignIsReadableOnlyOnceTranslateHasBeenCast) {
     World sorcery(1);
-    Session s = sorcery.play(kRoom8, "look sign\nread book\ncast translate\nread sign\nlook sign\n",
-                             kNoBattle);
-    EXPECT_EQ(s.output, kRoom8Description + kPrompt + kStrangeSign + kPrompt + kPrompt +
-                            kTranslateCast + kPrompt + kLibrarySign + kPrompt + kLibrarySign +
-                            kPrompt);
+    Session s = sorcery.play(
+        kRoom8, "look sign\nread book\ncast translate\nread sign\nlook sign\n", kNoBattle);
+    EXPECT_EQ(s.output,
+              kRoom8Description + kPrompt + kStrangeSign + kPrompt + kPrompt + kTranslateCast +
+                  kPrompt + kLibrarySign + kPrompt + kLibrarySign + kPrompt);
 
     // Without the spell at all, the spell query's own empty line comes first.
     World thoughtcraft(3);
@@ -161,7 +197,8 @@ TEST(SouthHallway2, LooksAndTheRoomAgain) {
                          "in an east to west direction."}) +
                   kPrompt +
                   lines({"It is a plain wooden door which looks nothing out of the",
-                         "ordinary.  You test the handle and find that the door is", "unlocked."}) +
+                         "ordinary.  You test the handle and find that the door is",
+                         "unlocked."}) +
                   kPrompt + kRoom8Description + kPrompt + kRoom8Description + kPrompt);
 }
 
@@ -175,13 +212,19 @@ TEST(SouthHallways, SpellRepliesDifferBetweenTheFloors) {
         std::string reply;
     };
     const Case cases[] = {
-        {kRoom8, 3, "cast history",
+        {kRoom8,
+         3,
+         "cast history",
          lines({"You sense nothing inherently strange about this place."})},
-        {kRoom8, 3, "cast sense",
+        {kRoom8,
+         3,
+         "cast sense",
          lines({"You sense nothing inherently strange about this place."})},
         {kRoom8, 3, "cast mental key", noUse},
         {kRoom9, 3, "cast history", noUse},
-        {kRoom9, 3, "cast sense",
+        {kRoom9,
+         3,
+         "cast sense",
          lines({"You Sense a great deal of latent energies radiating from", "the double doors."})},
         {kRoom9, 1, "cast translate", kTranslateCast},
         {kRoom9, 1, "cast aura", lines({"You don't know that spell."})},
@@ -224,8 +267,9 @@ TEST(SouthHallway1, DoubleDoorsOpenForTheNameAsTyped) {
         World w(1);
         Session s = w.play(kRoom9, "open door\n" + c.answer, kNoBattle);
         // Sorcery does not know Psychic Block, so the spell query prints its empty line.
-        EXPECT_EQ(s.output, kRoom9Description + kPrompt + kQuestion +
-                                (c.right ? kRightName : kShriek + "\n" + kLose5) + kPrompt);
+        EXPECT_EQ(s.output,
+                  kRoom9Description + kPrompt + kQuestion +
+                      (c.right ? kRightName : kShriek + "\n" + kLose5) + kPrompt);
         EXPECT_EQ(w.room(kRoom9).exitQuery(0, "isLocked"), c.right ? 0 : 1);
         EXPECT_EQ(w.room(kRoom9).exitQuery(0, "isClosed"), c.right ? 0 : 1);
         EXPECT_EQ(w.player.life(), c.right ? 35 : 30);
@@ -238,16 +282,17 @@ TEST(SouthHallway1, DoorsRefuseUntilOpenedAndAskAgainAfterwards) {
                        "north\nlook door\nopen the doors\nOruvane\nlook doors\nopen doors\n"
                        "ORUVANE\nopen chest\n",
                        kNoBattle);
-    EXPECT_EQ(s.output, kRoom9Description + kPrompt +
-                            lines({"You will have to open the door first before you can go",
-                                   "in that direction."}) +
-                            kPrompt +
-                            lines({"There are a large set of closed double doors in front of you",
-                                   "with a large insignia is engraved into the door."}) +
-                            kPrompt + kQuestion + kRightName + kPrompt +
-                            lines({"There are a large set of double doors swung open wide in",
-                                   "front of you."}) +
-                            kPrompt + kQuestion + kShriek + "\n" + kLose5 + kPrompt + kPrompt);
+    EXPECT_EQ(
+        s.output,
+        kRoom9Description + kPrompt +
+            lines(
+                {"You will have to open the door first before you can go", "in that direction."}) +
+            kPrompt +
+            lines({"There are a large set of closed double doors in front of you",
+                   "with a large insignia is engraved into the door."}) +
+            kPrompt + kQuestion + kRightName + kPrompt +
+            lines({"There are a large set of double doors swung open wide in", "front of you."}) +
+            kPrompt + kQuestion + kShriek + "\n" + kLose5 + kPrompt + kPrompt);
     EXPECT_EQ(w.roomNumber, kRoom9);
     EXPECT_EQ(w.room(kRoom9).exitQuery(0, "isLocked"), 0);
     EXPECT_EQ(w.player.life(), 30);
@@ -306,12 +351,15 @@ TEST(SouthHallway1, WrongNameKillsWhenTheBlastTakesTheLastLifePoints) {
         if (c.dies) {
             EXPECT_EQ(s.output,
                       kRoom9Description + kPrompt + blast +
-                          lines({"", "You are dead.  Thank you for playing Thoughtsmith. ", "",
+                          lines({"",
+                                 "You are dead.  Thank you for playing Thoughtsmith. ",
+                                 "",
                                  "Press ENTER to exit."}));
             EXPECT_LE(w.player.life(), 0);
         } else {
-            EXPECT_EQ(s.output, kRoom9Description + kPrompt + blast + kPrompt + kPrompt +
-                                    kRoom9Description + kPrompt);
+            EXPECT_EQ(s.output,
+                      kRoom9Description + kPrompt + blast + kPrompt + kPrompt + kRoom9Description +
+                          kPrompt);
             EXPECT_EQ(w.player.life(), 1);
         }
     }
@@ -334,8 +382,9 @@ TEST(SouthHallway1, InsigniaIsNamedOnlyAfterTheHistoryBook) {
 TEST(SouthHallway1, UnknownCommandsGetNoReply) {
     World w(1);
     Session s = w.play(kRoom9, "up\nunlock door\nread sign\nopen chest\ndrop stone\n", kNoBattle);
-    EXPECT_EQ(s.output, kRoom9Description + kPrompt + kPrompt + kPrompt + kPrompt + kPrompt +
-                            lines({"You have nothing to drop."}) + kPrompt);
+    EXPECT_EQ(s.output,
+              kRoom9Description + kPrompt + kPrompt + kPrompt + kPrompt + kPrompt +
+                  lines({"You have nothing to drop."}) + kPrompt);
     EXPECT_EQ(w.roomNumber, kRoom9);
 }
 

@@ -37,7 +37,8 @@ bool doorLocked(World& w) {
 
 const std::string kPuzzleIntro =
     lines({"You see a series of numbers which act as a puzzle lock on the",
-           "door.  You must determine the next number to open the door.", ""});
+           "door.  You must determine the next number to open the door.",
+           ""});
 const std::string kPrimes = "1, 2, 3, 5, 7, 11, 13, 17, 23, 29, ____";
 const std::string kFibonacci = "1, 1, 2, 3, 5, 8, 13, ____";
 const std::string kOpens = "The door unlocks and swings open.\n";
@@ -53,8 +54,9 @@ TEST(NorthHallway, NorthIsRefusedWhileTheDoorIsLocked) {
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], kNorthRefused);
     EXPECT_EQ(r[1], kNorthRefused);
-    EXPECT_EQ(r[2], lines({"It is a simple door, except it has no visible means of",
-                           "opening it.  There is a sign above the door."}));
+    EXPECT_EQ(r[2],
+              lines({"It is a simple door, except it has no visible means of",
+                     "opening it.  There is a sign above the door."}));
     EXPECT_EQ(w.roomNumber, kNorthHallway);
 }
 
@@ -90,10 +92,13 @@ TEST(NorthHallway, TheAnswerIsTheNumberAtTheStartOfOneLine) {
         std::string answer;
         bool opens;
     };
-    for (const Case& c : {Case{"abc 31", false}, Case{"   31 and more words", true},
-                          Case{"thirty-one", false}, Case{"31north", true},
+    for (const Case& c : {Case{"abc 31", false},
+                          Case{"   31 and more words", true},
+                          Case{"thirty-one", false},
+                          Case{"31north", true},
                           // One line is read: an empty one is a wrong answer.
-                          Case{"", false}, Case{" \t", false}}) {
+                          Case{"", false},
+                          Case{" \t", false}}) {
         World w(kSorcery);
         Session s =
             w.play(kNorthHallway, "unlock doors\n" + c.answer + "\nlook door\n", noBattleThen({1}));
@@ -107,9 +112,9 @@ TEST(NorthHallway, TheAnswerIsTheNumberAtTheStartOfOneLine) {
 
 TEST(NorthHallway, EveryAttemptDrawsItsSequenceAfreshAndOnceSolvedTheDoorMocks) {
     World w(kSorcery);
-    Session s =
-        w.play(kNorthHallway, "open door\n21\nunlock door\n21\nopen doors\nlook door\nnorth\n",
-               noBattleThen({1, 2}));
+    Session s = w.play(kNorthHallway,
+                       "open door\n21\nunlock door\n21\nopen doors\nlook door\nnorth\n",
+                       noBattleThen({1, 2}));
     std::vector<std::string> r = commandReplies(s.output);
     ASSERT_EQ(r.size(), 8u);
     EXPECT_EQ(r[0], kPuzzleIntro + kPrimes);
@@ -142,8 +147,9 @@ TEST(NorthHallway, TheSignIsReadableOnceTranslateIsActive) {
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], kStrangeScript);
     EXPECT_EQ(r[1], kStrangeScript);
-    EXPECT_EQ(r[2], lines({"You cast the Translate spell.  You now have the",
-                           "ability to read strange and foreign languages."}));
+    EXPECT_EQ(r[2],
+              lines({"You cast the Translate spell.  You now have the",
+                     "ability to read strange and foreign languages."}));
     EXPECT_EQ(r[3], kTreasurySign);
     EXPECT_EQ(r[4], kTreasurySign);
     EXPECT_EQ(r[5], "What are you trying to read?\n");
@@ -190,13 +196,16 @@ TEST(NorthHallway, Answers) {
         {"d", "You can't go in that direction either.\n"},
         {"up", ""},
         {"dance", ""},
-        {"look hall", lines({"It is a fairly ordinary and dull, stone corridor running",
-                             "in an east to west direction."})},
+        {"look hall",
+         lines({"It is a fairly ordinary and dull, stone corridor running",
+                "in an east to west direction."})},
         {"look at the wall", "You see a sign on the wall above the door.\n"},
-        {"look corridor", lines({"It is a fairly ordinary and dull, stone corridor running",
-                                 "in an east to west direction."})},
-        {"look doors", lines({"It is a simple door, except it has no visible means of",
-                              "opening it.  There is a sign above the door."})},
+        {"look corridor",
+         lines({"It is a fairly ordinary and dull, stone corridor running",
+                "in an east to west direction."})},
+        {"look doors",
+         lines({"It is a simple door, except it has no visible means of",
+                "opening it.  There is a sign above the door."})},
         {"cast unlock",
          lines({"Your spell isn't strong enough to break the door's", "puzzle lock."})},
         {"cast sense", ward},
@@ -267,9 +276,12 @@ TEST(Treasury, TheDescriptionListsTheLostItemsOnlyWhileAnyAreLeft) {
     const std::string entry = entryText(s.output);
     EXPECT_EQ(entry.find("Treasury\n\n"), 0u);
     EXPECT_EQ(lineCount(entry), 9);
-    EXPECT_TRUE(
-        inOrder(entry, {lines({"Your lost items are stored here.  You see:", "tinderbox (1)",
-                               "staff (1)", "healing potion (1)", "essence potion (1)"})}));
+    EXPECT_TRUE(inOrder(entry,
+                        {lines({"Your lost items are stored here.  You see:",
+                                "tinderbox (1)",
+                                "staff (1)",
+                                "healing potion (1)",
+                                "essence potion (1)"})}));
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], entry);
     EXPECT_EQ(r[1], entry);
@@ -286,8 +298,8 @@ TEST(Treasury, TakeStuffAfterTheHealingPotionStillTellsOfAllFour) {
     EXPECT_EQ(r[2], kNothingElse);
     EXPECT_EQ(r[3], lines({"You look on the ground and see:", "You are carrying nothing."}));
     EXPECT_EQ(inventoryOf(w.player),
-              (std::vector<std::string>{"healing potion (1)", "tinderbox (1)", "staff (1)",
-                                        "essence potion (1)"}));
+              (std::vector<std::string>{
+                  "healing potion (1)", "tinderbox (1)", "staff (1)", "essence potion (1)"}));
     EXPECT_EQ(w.room(kTreasury).itemTotal(), 0);
 }
 
@@ -297,8 +309,13 @@ TEST(Treasury, TakeStuffLeavesThePlayersOwnDroppedThings) {
     Session s = w.play(kTreasury, "drop stone\nlook floor\nget stuff\nlook ground\ntake stone\n");
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "");
-    EXPECT_EQ(r[1], lines({"You look on the ground and see:", "tinderbox (1)", "staff (1)",
-                           "healing potion (1)", "essence potion (1)", "stone (1)"}));
+    EXPECT_EQ(r[1],
+              lines({"You look on the ground and see:",
+                     "tinderbox (1)",
+                     "staff (1)",
+                     "healing potion (1)",
+                     "essence potion (1)",
+                     "stone (1)"}));
     EXPECT_EQ(r[2], kAllBack);
     EXPECT_EQ(r[3], lines({"You look on the ground and see:", "stone (1)"}));
     EXPECT_EQ(r[4], "");

@@ -12,16 +12,27 @@
 namespace ts::test {
 namespace {
 
-const std::string kTitle =
-    lines({"-----------------------------------", "| Thoughtsmith Demo (Version 1.06) |",
-           "-----------------------------------", "", "----------------------",
-           " 1. Play the game ", " 2. Read the tutorial ", " 3. Quit ", "----------------------"}) +
-    "> ";
+const std::string kTitle = lines({"-----------------------------------",
+                                  "| Thoughtsmith Demo (Version 1.06) |",
+                                  "-----------------------------------",
+                                  "",
+                                  "----------------------",
+                                  " 1. Play the game ",
+                                  " 2. Read the tutorial ",
+                                  " 3. Quit ",
+                                  "----------------------"}) +
+                           "> ";
 
 // The main menu with its prompt and the empty line printed after the choice.
-const std::string kMainMenu = lines({"", "Thoughtsmith Tutorial", "---------------------",
-                                     "1. Overview & Goal ", "2. General Game Play", "3. Spells",
-                                     "4. Play Game", "5. Quit", "---------------------"}) +
+const std::string kMainMenu = lines({"",
+                                     "Thoughtsmith Tutorial",
+                                     "---------------------",
+                                     "1. Overview & Goal ",
+                                     "2. General Game Play",
+                                     "3. Spells",
+                                     "4. Play Game",
+                                     "5. Quit",
+                                     "---------------------"}) +
                               "> \n";
 
 const std::string kGoodBye = "Good bye.\n";
@@ -92,11 +103,17 @@ TEST(TutorialPages, SpellEntriesOpenWithNameCostAndMark) {
     };
     const SpellPage pages[] = {
         {"1",
-         {"AURA (2) - ", "ILLUMINATE (2) [General] - ", "UNLOCK (2) - ", "TRANSLATE (4) - ",
+         {"AURA (2) - ",
+          "ILLUMINATE (2) [General] - ",
+          "UNLOCK (2) - ",
+          "TRANSLATE (4) - ",
           "ACID BURN (5) - "}},
         {"2", {"ELEMENT TALK (5) - ", "ELIXER (6) - ", "FIRE SPEAR (7) - ", "FIRE WIND (25)  - "}},
         {"3",
-         {"SENSE (3) [General] - ", "MENTAL KEY (4) - ", "HISTORY (5) - ", "PSYCHIC BLOCK (4) - ",
+         {"SENSE (3) [General] - ",
+          "MENTAL KEY (4) - ",
+          "HISTORY (5) - ",
+          "PSYCHIC BLOCK (4) - ",
           "PSYCHIC BLAST (6) - "}},
         {"4", {"CREATE BLOODSTONE (3) [General] - ", "DRAIN (7) - ", "SPIRIT TALK (10) - "}},
     };
@@ -145,15 +162,26 @@ TEST(TutorialPages, QuittingPageThroughBothSubMenus) {
     Session s = play("2\n2\n2\n2\n5\n");
     EXPECT_EQ(s.output,
               kTitle + kMainMenu +
-                  lines({"GENERAL GAME PLAY", "------------------------------",
-                         "1. Statistics & Inventory", "2. Interacting with the game",
-                         "3. Saving & Restoring the game", "4. Casting spells", "5. Tips",
+                  lines({"GENERAL GAME PLAY",
+                         "------------------------------",
+                         "1. Statistics & Inventory",
+                         "2. Interacting with the game",
+                         "3. Saving & Restoring the game",
+                         "4. Casting spells",
+                         "5. Tips",
                          "------------------------------"}) +
                   "> " +
-                  lines({"", "INTERACTING", "-----------", "1. Looking", "2. Quitting the game",
-                         "3. Moving", "4. Basic functions"}) +
+                  lines({"",
+                         "INTERACTING",
+                         "-----------",
+                         "1. Looking",
+                         "2. Quitting the game",
+                         "3. Moving",
+                         "4. Basic functions"}) +
                   "> " +
-                  lines({"", "QUITTING THE GAME", "-----------------",
+                  lines({"",
+                         "QUITTING THE GAME",
+                         "-----------------",
                          "To quit, type 'quit' or 'quit game' at the parser, the prompt that is",
                          "shown as ( > )."}) +
                   kMainMenu + kGoodBye);
@@ -162,43 +190,51 @@ TEST(TutorialPages, QuittingPageThroughBothSubMenus) {
 
 TEST(TutorialPages, SpellsMenuAndSpiritMageTranscript) {
     Session s = play("2\n3\n4\n\n5\n");
-    EXPECT_EQ(
-        s.output,
-        kTitle + kMainMenu +
-            lines({"SPELLS", "------", "",
-                   "There are four Circles of Magic: Sorcery, Elementalism,",
-                   "Thoughtcraft and Spirit.", "Each Circle has its own spells.",
-                   "Some common spells can be cast from any Circle. These spells are",
-                   "marked with the word [General].",
-                   "Casting a spell drains the caster's Essence Points (EP).",
-                   "In the lists that follow, each spell's name is followed by its EP",
-                   "cost in parentheses, the number of Essence Points it takes to cast", "it.", "",
-                   "1. Sorcerer's Spells", "2. Elementalist's Spells", "3. Thoughtsmith's Spells",
-                   "4. Spirit Mage's Spells", "5. Go back to the Tutorial", ""}) +
-            "Choose which set of spells you want to read > " +
-            lines({"",
-                   "SPIRIT MAGE'S SPELLS",
-                   "---------------------",
-                   "Spirit is the darkest of the four Circles. The Spirit Mage uses the",
-                   "energy of other planes of existence.",
-                   "",
-                   "CREATE BLOODSTONE (3) [General] - Imbues a small rock with the energy",
-                   "needed to perform rituals and to design a Magic Circle.",
-                   "A kris (a ceremonial knife) can often be used instead of a",
-                   "BloodStone.",
-                   "",
-                   "DRAIN (7) - Draws strength and Life from a living creature. For every",
-                   "10 Life Points drained from the creature, the Spirit Mage gains 1",
-                   "Life Point.",
-                   "",
-                   "SPIRIT TALK (10) - Lets the caster speak with the Dead.",
-                   "Speaking with the Dead is risky and draining.",
-                   "To be safe, the Spirit Mage should stand inside a Magic Circle while",
-                   "she speaks with them. A BloodStone or a kris is needed to make the",
-                   "Magic Circle.",
-                   "",
-                   "Press ENTER to continue..."}) +
-            kMainMenu + kGoodBye);
+    EXPECT_EQ(s.output,
+              kTitle + kMainMenu +
+                  lines({"SPELLS",
+                         "------",
+                         "",
+                         "There are four Circles of Magic: Sorcery, Elementalism,",
+                         "Thoughtcraft and Spirit.",
+                         "Each Circle has its own spells.",
+                         "Some common spells can be cast from any Circle. These spells are",
+                         "marked with the word [General].",
+                         "Casting a spell drains the caster's Essence Points (EP).",
+                         "In the lists that follow, each spell's name is followed by its EP",
+                         "cost in parentheses, the number of Essence Points it takes to cast",
+                         "it.",
+                         "",
+                         "1. Sorcerer's Spells",
+                         "2. Elementalist's Spells",
+                         "3. Thoughtsmith's Spells",
+                         "4. Spirit Mage's Spells",
+                         "5. Go back to the Tutorial",
+                         ""}) +
+                  "Choose which set of spells you want to read > " +
+                  lines({"",
+                         "SPIRIT MAGE'S SPELLS",
+                         "---------------------",
+                         "Spirit is the darkest of the four Circles. The Spirit Mage uses the",
+                         "energy of other planes of existence.",
+                         "",
+                         "CREATE BLOODSTONE (3) [General] - Imbues a small rock with the energy",
+                         "needed to perform rituals and to design a Magic Circle.",
+                         "A kris (a ceremonial knife) can often be used instead of a",
+                         "BloodStone.",
+                         "",
+                         "DRAIN (7) - Draws strength and Life from a living creature. For every",
+                         "10 Life Points drained from the creature, the Spirit Mage gains 1",
+                         "Life Point.",
+                         "",
+                         "SPIRIT TALK (10) - Lets the caster speak with the Dead.",
+                         "Speaking with the Dead is risky and draining.",
+                         "To be safe, the Spirit Mage should stand inside a Magic Circle while",
+                         "she speaks with them. A BloodStone or a kris is needed to make the",
+                         "Magic Circle.",
+                         "",
+                         "Press ENTER to continue..."}) +
+                  kMainMenu + kGoodBye);
     EXPECT_EQ(s.status, 1);
 }
 
@@ -217,18 +253,28 @@ TEST(TutorialMenus, QuitEndsAtOnceWithStatusOne) {
 TEST(TutorialMenus, PlayEntryGoesStraightToTheCirclePrompt) {
     // The title menu is not shown again.
     Session s = play("2\n4\n");
-    EXPECT_EQ(s.output, kTitle + kMainMenu +
-                            lines({"Choose the Circle of Magic you wish to learn", "", "1. Sorcery",
-                                   "2. Elementalism", "3. Thoughtcraft", "4. Spirit", ""}) +
-                            "Now choose your destiny > ");
+    EXPECT_EQ(s.output,
+              kTitle + kMainMenu +
+                  lines({"Choose the Circle of Magic you wish to learn",
+                         "",
+                         "1. Sorcery",
+                         "2. Elementalism",
+                         "3. Thoughtcraft",
+                         "4. Spirit",
+                         ""}) +
+                  "Now choose your destiny > ");
     EXPECT_EQ(s.status, 0);
 }
 
 TEST(TutorialMenus, StatisticsPausesHalfwayThenMainMenu) {
     Session s = play("2\n2\n1\n\n5\n");
     EXPECT_EQ(countOf(s.output, kWait), 1);
-    EXPECT_TRUE(inOrder(s.output, {"STATISTICS & INVENTORY", "'stats'", kWait, "'inventory'",
-                                   "(example: drop stone).\n\n" + kMainMenu + kGoodBye}));
+    EXPECT_TRUE(inOrder(s.output,
+                        {"STATISTICS & INVENTORY",
+                         "'stats'",
+                         kWait,
+                         "'inventory'",
+                         "(example: drop stone).\n\n" + kMainMenu + kGoodBye}));
     EXPECT_EQ(s.status, 1);
 }
 
@@ -306,8 +352,8 @@ Session playInRoom(World& w, const std::string& input) {
         ConsoleBinding binding(console);
         int roomNumber = 0;
         try {
-            runRoom(w.player, w.rooms, roomNumber, RoomStyle{}, nullptr,
-                    [](Turn&) { return false; });
+            runRoom(
+                w.player, w.rooms, roomNumber, RoomStyle{}, nullptr, [](Turn&) { return false; });
             s.status = 0;
         } catch (const GameOver& over) {
             s.status = over.status;

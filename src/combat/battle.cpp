@@ -3,10 +3,10 @@
 #include "combat/battle_actions.h"
 #include "combat/combat.h"
 #include "combat/monster.h"
-#include "model/player.h"
-#include "model/room_numbers.h"
 #include "io/console.h"
 #include "io/parse.h"
+#include "model/player.h"
+#include "model/room_numbers.h"
 
 namespace ts {
 
@@ -77,7 +77,8 @@ void runBattle(Player& player, int type) {
             castBattleSpell(player, monster);
         }
         if (monster.life() <= 0) {
-            say({"", "The " + monster.name() + " cries out and dies as you",
+            say({"",
+                 "The " + monster.name() + " cries out and dies as you",
                  "make your final strike."});
             break;
         }

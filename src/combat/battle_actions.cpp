@@ -4,10 +4,10 @@
 
 #include "combat/combat_table.h"
 #include "combat/monster.h"
-#include "model/player.h"
 #include "io/console.h"
 #include "io/ending.h"
 #include "io/parse.h"
+#include "model/player.h"
 
 namespace ts {
 
@@ -54,8 +54,9 @@ void monsterSwing(const MonsterMoves& moves, Monster& monster, Player& player, i
         resolveSwing(damageRoll, hitRoll, combatIndex(attackScore(monster), player.defense()));
     if (swing.hit) {
         wound(player, swing.damage);
-        say({"", "Your opponent swings, and you are injured for " + num(swing.damage) +
-                     " points of damage."});
+        say({"",
+             "Your opponent swings, and you are injured for " + num(swing.damage) +
+                 " points of damage."});
         return;
     }
     say({"",
@@ -66,7 +67,8 @@ void surge(const MonsterMoves& moves, Monster& monster, Player& player) {
     int damage = randomInRange(moves.surge.lo, moves.surge.hi);
     wound(player, damage);
     monster.changeEssence(-7);
-    say({"", "The " + monster.name() + " casts a Surge spell at you, injuring you ",
+    say({"",
+         "The " + monster.name() + " casts a Surge spell at you, injuring you ",
          "for " + num(damage) + " points of damage."});
 }
 
@@ -88,8 +90,8 @@ int oneTurn(const MonsterMoves& moves, Monster& monster, Player& player) {
     if (action <= moves.lastSwing) {
         monsterSwing(moves, monster, player, damageRoll, hitRoll);
     } else if (action <= moves.lastBlast) {
-        psychicBlast(monster, player, randomInRange(moves.blast.lo, moves.blast.hi),
-                     moves.blastVerb);
+        psychicBlast(
+            monster, player, randomInRange(moves.blast.lo, moves.blast.hi), moves.blastVerb);
     } else if (action <= moves.lastSurge) {
         surge(moves, monster, player);
     } else {
@@ -128,13 +130,15 @@ void battleSpellEffect(const std::string& spell, Player& player, Monster& monste
     if (spell == "fire wind") {
         int damage = randomInRange(10, 25);
         say({"A great sheet of fire-laced wind surrounds the",
-             "the " + monster.name() + " and strikes for " + num(damage), "points of damage."});
+             "the " + monster.name() + " and strikes for " + num(damage),
+             "points of damage."});
         monster.changeLife(-damage);
         // The caster pays in Life; with too little left the spell kills her even when
         // it has just killed the monster.
         if (player.life() <= 5) {
             say({"The strain from casting that last spell, in addition",
-                 "to your other wounds has proven to be too much and you", "die from exhaustion."});
+                 "to your other wounds has proven to be too much and you",
+                 "die from exhaustion."});
         }
         wound(player, 5);
         return;
@@ -175,7 +179,8 @@ void attackMonster(Player& player, Monster& monster) {
 }
 
 void castBattleSpell(Player& player, Monster& monster) {
-    say({"-----------------------------", "| Spells                    |",
+    say({"-----------------------------",
+         "| Spells                    |",
          "-----------------------------"});
     if (player.spellCount() == 0) say("You don't know any spells.");
     for (int i = 0; i < player.spellCount(); ++i) say(" " + player.spellName(i));

@@ -1,8 +1,8 @@
 #include <string_view>
 
 #include "combat/combat.h"
-#include "model/player.h"
 #include "io/console.h"
+#include "model/player.h"
 
 namespace ts {
 
@@ -25,7 +25,8 @@ void runEncounter(Player& player, int mode) {
         type = kDisciple;
         say({"", "You see an Oruvane Disciple in the hall.  You prepare yourself for battle."});
     } else {
-        say({"", "An Oruvane Acolyte sees you and pulls out a dagger.",
+        say({"",
+             "An Oruvane Acolyte sees you and pulls out a dagger.",
              "You ready yourself for combat."});
     }
     runBattle(player, type);

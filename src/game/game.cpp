@@ -4,12 +4,12 @@
 #include <memory>
 #include <string_view>
 
-#include "model/player.h"
-#include "model/world.h"
-#include "rooms/rooms.h"
 #include "io/console.h"
 #include "io/ending.h"
 #include "io/parse.h"
+#include "model/player.h"
+#include "model/world.h"
+#include "rooms/rooms.h"
 #include "tutorial/tutorial.h"
 
 namespace ts {
@@ -38,9 +38,15 @@ constexpr std::array<Circle, 4> kCircles = {{
 }  // namespace
 
 int showTitleMenu() {
-    say({"-----------------------------------", "| Thoughtsmith Demo (Version 1.06) |",
-         "-----------------------------------", "", "----------------------", " 1. Play the game ",
-         " 2. Read the tutorial ", " 3. Quit ", "----------------------"});
+    say({"-----------------------------------",
+         "| Thoughtsmith Demo (Version 1.06) |",
+         "-----------------------------------",
+         "",
+         "----------------------",
+         " 1. Play the game ",
+         " 2. Read the tutorial ",
+         " 3. Quit ",
+         "----------------------"});
     write("> ");
     int choice = 0;
     readChoice(choice, 1, 3);

@@ -27,15 +27,16 @@ void ItemList::remove(std::string_view name) {
         say("You have nothing to drop.");
         return;
     }
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const ItemNode& node) { return node.name == name; });
+    auto it = std::find_if(
+        entries_.begin(), entries_.end(), [&](const ItemNode& node) { return node.name == name; });
     if (it == entries_.end()) return;
     --total_;
     if (--it->count <= 0) entries_.erase(it);
 }
 
 int ItemList::contains(std::string_view name) const {
-    return std::any_of(entries_.begin(), entries_.end(),
+    return std::any_of(entries_.begin(),
+                       entries_.end(),
                        [&](const ItemNode& node) { return node.name == name; })
                ? 1
                : 0;

@@ -60,7 +60,8 @@ int Player::isSpellActive(std::string_view name) {
 }
 
 void Player::showSpells() const {
-    say({"--------------------------------", "| Spells                       |",
+    say({"--------------------------------",
+         "| Spells                       |",
          "--------------------------------"});
     if (spellCount_ == 0) {
         say("You know no spells.");
@@ -70,7 +71,8 @@ void Player::showSpells() const {
 }
 
 void Player::showStats() const {
-    say({"--------------------------------", "| Thessalnie's Character Stats |",
+    say({"--------------------------------",
+         "| Thessalnie's Character Stats |",
          "--------------------------------"});
     say("  Life Points : " + std::to_string(life_));
     say("  Essence : " + std::to_string(essence_));

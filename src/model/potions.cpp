@@ -1,8 +1,8 @@
 #include "model/potions.h"
 
-#include "model/player.h"
 #include "io/console.h"
 #include "io/ending.h"
+#include "model/player.h"
 
 namespace ts {
 

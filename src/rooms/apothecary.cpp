@@ -18,10 +18,13 @@ constexpr int kChestLock = 0;    // exit slot: the chest's lock, not a door
 constexpr int kChestScroll = 0;  // flag: 1 while the chest still holds its scroll
 
 void describe(Turn& t) {
-    t.say({"Apothecary ", "", "As you step inside, a wave of dust and chemical odors rolls over",
+    t.say({"Apothecary ",
+           "",
+           "As you step inside, a wave of dust and chemical odors rolls over",
            "you.  The room is cramped, crowded with tables and shelves on",
            "which all manner of items lie scattered about.  Behind the",
-           "center table, tucked away in a corner, you notice a small", "chest."});
+           "center table, tucked away in a corner, you notice a small",
+           "chest."});
 }
 
 // The brazier burns only for the current visit: every entry finds it cold again, so its
@@ -91,22 +94,26 @@ bool lookInApothecary(Turn& t) {
                       "blue, red, green, and clear potions."});
     }
     if (what == "blue") {
-        return lookAtPotion(t, "blue potion", {"You see a blue potion which swirls a bit."},
+        return lookAtPotion(t,
+                            "blue potion",
+                            {"You see a blue potion which swirls a bit."},
                             "There are no blue potions here.");
     }
     if (what == "red") {
-        return lookAtPotion(t, "red potion", {"You see two red potions."},
-                            "There are no red potions here.");
+        return lookAtPotion(
+            t, "red potion", {"You see two red potions."}, "There are no red potions here.");
     }
     if (what == "green") {
-        return lookAtPotion(t, "green potion",
+        return lookAtPotion(t,
+                            "green potion",
                             {"You look at the vial holding the sickly green ichor.  It",
                              "doesn't look very appetizing."},
                             "There are no green potions here.");
     }
     if (isOneOf(what, {"clear", "crystal"})) {
         return lookAtPotion(
-            t, "clear potion",
+            t,
+            "clear potion",
             {"The clear potion fizzes and bubbles a bit.  It looks like", "a relic of some sort."},
             "There are no clear potions here.");
     }
@@ -127,13 +134,19 @@ bool takeInApothecary(Turn& t) {
     const std::string& what = t.w2();
     if (what == "flask" || t.w3() == "flask") {
         return takeFromRoom(
-            t, "empty flask", "empty flask", "You take the empty flask.",
+            t,
+            "empty flask",
+            "empty flask",
+            "You take the empty flask.",
             {"You search through the empty flasks, but they are all cracked", "and useless."});
     }
     if (what == "potion") return t.say("Which color of potion do you want to take?");
     if (what == "blue") {
         // Off the rack, the blue potion is known for what it is.
-        return takeFromRoom(t, "blue potion", "essence potion", "You pick up the blue potion.",
+        return takeFromRoom(t,
+                            "blue potion",
+                            "essence potion",
+                            "You pick up the blue potion.",
                             {"You see no blue potion here."});
     }
     if (what == "red") {
@@ -144,11 +157,17 @@ bool takeInApothecary(Turn& t) {
         return t.say("You pick up the red potions.");
     }
     if (what == "green") {
-        return takeFromRoom(t, "green potion", "green potion", "You pick up the green potion.",
+        return takeFromRoom(t,
+                            "green potion",
+                            "green potion",
+                            "You pick up the green potion.",
                             {"You see no green potion here."});
     }
     if (what == "clear") {
-        return takeFromRoom(t, "clear potion", "clear potion", "You pick up the clear potion.",
+        return takeFromRoom(t,
+                            "clear potion",
+                            "clear potion",
+                            "You pick up the clear potion.",
                             {"You see no clear potion here."});
     }
     if (what == "chest") {
@@ -199,7 +218,8 @@ bool openChest(Turn& t) {
         return true;
     }
     return t.say({"You open the chest.  You find some old clothes and other",
-                  "assorted useless items.  You have taken anything of any", "value already."});
+                  "assorted useless items.  You have taken anything of any",
+                  "value already."});
 }
 
 bool lightBrazier(Turn& t) {

@@ -43,16 +43,19 @@ void sayColumnLines() {
 
 // Printed in the side room where the second offering completes the puzzle.
 void announceColumn() {
-    say({"", "You notice a light glowing behind you.  You turn around and",
+    say({"",
+         "You notice a light glowing behind you.  You turn around and",
          "see a column of light rising from the symbol on the floor.",
-         "In the center of the column stands a crazed-looking man,", "staring straight at you."});
+         "In the center of the column stands a crazed-looking man,",
+         "staring straight at you."});
 }
 
 // ---------------------------------------------------------------------------------------
 // Room 16, the centre
 
 void describeCentre(Turn& t) {
-    say({"Center of Ceremonial Room", "",
+    say({"Center of Ceremonial Room",
+         "",
          "You are standing in a large altar room which is split into",
          "two sections.  To the west the room is mostly dark, and you",
          "can make out an altar near its far end.  The opposite side is",
@@ -297,7 +300,8 @@ bool altarVerbs(Turn& t, const Altar& a) {
 // Room 17, the dark side
 
 void describeDarkSide() {
-    say({"Dark side of Ceremonial room", "",
+    say({"Dark side of Ceremonial room",
+         "",
          "You are at the dark end of the altar room.  Before you stands",
          "a strange altar in the shape of a mushroom."});
 }
@@ -347,7 +351,8 @@ bool darkSideVerbs(Turn& t) {
 // Room 20, the light side
 
 void describeLightSide() {
-    say({"Light side of Ceremonial room", "",
+    say({"Light side of Ceremonial room",
+         "",
          "You are at the light end of the altar room.  Before you stands",
          "a simple stone altar."});
 }

@@ -1,9 +1,9 @@
 #include "rooms/common.h"
 
-#include "model/player.h"
-#include "model/potions.h"
 #include "io/console.h"
 #include "io/ending.h"
+#include "model/player.h"
+#include "model/potions.h"
 #include "tutorial/tutorial.h"
 
 namespace ts {
@@ -33,10 +33,18 @@ int doCommonCommand(const std::string& w1, const std::string& w2, const std::str
 }
 
 void showHelp() {
-    say({"", "HELP", "----", "Here is a list of many words and abbreviations the game ",
-         "will understand: ", "", "cast close d down drop e east floor get ground look n ne",
-         "north northeast open quit read restore s save search sign", "south talk take w west u up",
-         "", "For further help, type 'tutorial' for game instructions.", ""});
+    say({"",
+         "HELP",
+         "----",
+         "Here is a list of many words and abbreviations the game ",
+         "will understand: ",
+         "",
+         "cast close d down drop e east floor get ground look n ne",
+         "north northeast open quit read restore s save search sign",
+         "south talk take w west u up",
+         "",
+         "For further help, type 'tutorial' for game instructions.",
+         ""});
 }
 
 void showTime() {

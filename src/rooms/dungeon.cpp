@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "io/ending.h"
 #include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
-#include "io/ending.h"
 
 namespace ts {
 
@@ -47,15 +47,21 @@ bool cellLit(const Room& cell) {
 
 void describeCell(Turn& t) {
     if (cellLit(t.room)) {
-        t.say({"", "With the aid of your Illuminate spell, you can see your",
+        t.say({"",
+               "With the aid of your Illuminate spell, you can see your",
                "surroundings much better than before.  The cell is still",
-               "small and foul, but the floor and the walls are now much", "easier to make out."});
+               "small and foul, but the floor and the walls are now much",
+               "easier to make out."});
         return;
     }
-    t.say({"Dungeon cell", "", "You are in a small, cramped prison cell that reeks of",
+    t.say({"Dungeon cell",
+           "",
+           "You are in a small, cramped prison cell that reeks of",
            "filth and decay.  In the weak light that seeps in from",
-           "the corridor, you can make out the remains of a former", "prisoner lying on the floor.",
-           "To the north is the door to the cell, the only exit", "that you can see."});
+           "the corridor, you can make out the remains of a former",
+           "prisoner lying on the floor.",
+           "To the north is the door to the cell, the only exit",
+           "that you can see."});
 }
 
 // The south wall, searched by hand or while looking at it. Both find the passage once the
@@ -95,10 +101,11 @@ bool lookInCell(Turn& t) {
         return t.say("You see nothing on the filthy, urine-soaked ground.");
     }
     if (what == "wall") {
-        return searchCellWall(t, {"You search the wall and after removing some of the moss ",
-                                  "and mold, you find the edge of an old doorway.  You tug",
-                                  "at the stones around it until a large section of the",
-                                  "wall comes loose and falls away."});
+        return searchCellWall(t,
+                              {"You search the wall and after removing some of the moss ",
+                               "and mold, you find the edge of an old doorway.  You tug",
+                               "at the stones around it until a large section of the",
+                               "wall comes loose and falls away."});
     }
     if (what.empty()) describeCell(t);
     return true;
@@ -139,7 +146,8 @@ bool closeInCell(Turn& t) {
 
 void sayWastedUnlock(const Turn& t) {
     t.say({"You merely waste your spell since the door is already ",
-           "unlocked.  You do get some practice, though.", ""});
+           "unlocked.  You do get some practice, though.",
+           ""});
 }
 
 // The first two lines of Sense, which History shares.
@@ -216,14 +224,17 @@ bool castInCell(Turn& t) {
             return true;
         }
         t.say({"You imagine the mechanism of the lock turning inside",
-               "the door.  There is a faint click, and the door is", "now unlocked.", ""});
+               "the door.  There is a faint click, and the door is",
+               "now unlocked.",
+               ""});
         cell.exitOp(kCellDoor, "unlockDoor");
         return true;
     }
     if (spell == "create bloodstone") {
         if (!t.player.hasItem("stone")) {
             return t.say({"You cast the spell, only to realize that you have no",
-                          "stone to cast it upon.  The spell was a waste of your", "Essence."});
+                          "stone to cast it upon.  The spell was a waste of your",
+                          "Essence."});
         }
         t.say({"You hold the stone in your hand and imbue it with your",
                "Essence.  It is now a BloodStone, with which you can create",
@@ -239,7 +250,8 @@ bool castInCell(Turn& t) {
                    "from the bones, and with nothing to protect you, you",
                    "are at its mercy.  The vengeful spirit falls upon you",
                    "and tears at your soul, devouring it piece by piece",
-                   "until nothing of you remains.", "",
+                   "until nothing of you remains.",
+                   "",
                    "...and if you didn't realize it yet, you're dead."});
             endGame(kEndDeath);
         }
@@ -295,10 +307,11 @@ bool takeInCell(Turn& t) {
 
 bool searchInCell(Turn& t) {
     if (t.w2() == "wall") {
-        return searchCellWall(t, {"You search the south wall and after removing some of the",
-                                  "moss and mold, you discover the edge of a doorway hidden",
-                                  "beneath.  You pull at the stones that fill it, and a",
-                                  "large section of the wall falls free."});
+        return searchCellWall(t,
+                              {"You search the south wall and after removing some of the",
+                               "moss and mold, you discover the edge of a doorway hidden",
+                               "beneath.  You pull at the stones that fill it, and a",
+                               "large section of the wall falls free."});
     }
     if (t.w2() == "prisoner") {
         return t.say(
@@ -337,8 +350,9 @@ bool cellVerbs(Turn& t) {
     }
     if (t.is({"s", "south"})) {
         if (!isClosed(cell, kPassage)) {
-            return t.leaveTo(room::kTunnel, {"Getting down on your hands and knees, you crawl ",
-                                             "your way out of the dungeon cell. "});
+            return t.leaveTo(room::kTunnel,
+                             {"Getting down on your hands and knees, you crawl ",
+                              "your way out of the dungeon cell. "});
         }
         return t.say({"You see no passage or door to the south, and hence, ",
                       "you can't go in that direction."});
@@ -368,7 +382,9 @@ bool keyOnHook(const Room& hallway) {
 }
 
 void describeHallway(Turn& t) {
-    t.say({"Dungeon hallway ", "", "You hear the hushed trickle of water somewhere nearby.",
+    t.say({"Dungeon hallway ",
+           "",
+           "You hear the hushed trickle of water somewhere nearby.",
            "You stand in a narrow hallway that runs from east to",
            "west.  There is a door in the north wall, and behind you"});
     if (keyOnHook(t.room)) {
@@ -391,7 +407,8 @@ bool lookInHallway(Turn& t) {
         std::string last = "the prison.";
         if (keyOnHook(t.room)) last += "  There is an iron key hanging next to the door.";
         return t.say({"There are two doors in this hallway.  One is set in the",
-                      "north wall, and the other, to the south, leads back into", last});
+                      "north wall, and the other, to the south, leads back into",
+                      last});
     }
     if (what == "key" || what == "iron") {
         if (keyOnHook(t.room)) return t.say("It is an old, worn key hanging next to the door.");
@@ -434,7 +451,8 @@ bool searchInHallway(Turn& t) {
         return t.say({"You find nothing in the room except some cobwebs on the ", "dusty floor"});
     }
     return t.say({"You search around for a while, but your search proves",
-                  "fruitless.  There is nothing of interest to be found", "here."});
+                  "fruitless.  There is nothing of interest to be found",
+                  "here."});
 }
 
 bool openInHallway(Turn& t) {
@@ -444,7 +462,8 @@ bool openInHallway(Turn& t) {
         return t.say({"You open the door to reveal a stairway leading up ", "to another floor."});
     }
     return t.say({"The door is already open.",
-                  "You shouldn't waste your time on tasks that you have", "already completed."});
+                  "You shouldn't waste your time on tasks that you have",
+                  "already completed."});
 }
 
 bool closeInHallway(Turn& t) {
@@ -521,21 +540,28 @@ bool hallwayVerbs(Turn& t) {
 // Room 7, the tunnel
 
 void describeTunnel(Turn& t) {
-    t.say({"Tunnel", "", "You are in a long, narrow tunnel deep under the ground.",
+    t.say({"Tunnel",
+           "",
+           "You are in a long, narrow tunnel deep under the ground.",
            "It is barely wide enough for you to squeeze through.",
-           "The tunnel is inclined, so you will have to climb", "either up or down."});
+           "The tunnel is inclined, so you will have to climb",
+           "either up or down."});
 }
 
 // Both ways out cost a Life Point, and the last one is fatal.
 void crawl(Turn& t) {
-    t.say({"", "You struggle and squirm your way through the narrow",
-           "passage, bruising and cutting yourself all over on", "the sharp rocks.", ""});
+    t.say({"",
+           "You struggle and squirm your way through the narrow",
+           "passage, bruising and cutting yourself all over on",
+           "the sharp rocks.",
+           ""});
     if (t.player.life() == 1) {
         t.say({"Your struggle through the tunnel proves too much for you.",
                "You have overexerted yourself to the point of collapse,",
                "and you fall into a lifeless heap, destined to become",
                "worm food.  On the bright side, you are already in the",
-               "ground, so no one will have to pay for your burial.", ""});
+               "ground, so no one will have to pay for your burial.",
+               ""});
         endNow(1);
     }
     t.player.changeLife(-1);

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "combat/combat.h"
+#include "io/console.h"
 #include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
-#include "io/console.h"
 
 namespace ts {
 
@@ -34,7 +34,8 @@ constexpr std::string_view kNoWay = "You can't go in that direction.";
 // ---- The two hallways ----
 
 void describeWestHallway() {
-    say({"1st floor - west hallway", "",
+    say({"1st floor - west hallway",
+         "",
          "Your footsteps make a flat echo as you walk along this short",
          "corridor.  To the north and to the south, the hallway meets",
          "other halls at right angles.  Off to the west lies a doorway",
@@ -42,10 +43,12 @@ void describeWestHallway() {
 }
 
 void describeEastHallway() {
-    say({"1st floor - east hallway ", "",
+    say({"1st floor - east hallway ",
+         "",
          "You make your way along another short corridor.  To the north",
          "and to the south, the hallway meets other halls at right",
-         "angles.  Off to the east lies a doorway that is covered with", "a curtain."});
+         "angles.  Off to the east lies a doorway that is covered with",
+         "a curtain."});
 }
 
 bool slipThroughCurtain(Turn& t, int prayerRoom) {
@@ -122,17 +125,21 @@ bool eastHallwayVerbs(Turn& t) {
 // ---- The two prayer rooms ----
 
 void describeVorhaddinRoom() {
-    say({"Vorhaddin prayer room", "",
+    say({"Vorhaddin prayer room",
+         "",
          "You stand in a small and dark prayer room.  Tall candelabras",
          "stand like sentinels on each side of a low altar that sits",
-         "near the centre of the room, and a long tapestry decorates", "the back wall."});
+         "near the centre of the room, and a long tapestry decorates",
+         "the back wall."});
 }
 
 void describeSelentheRoom() {
-    say({"Selenthe prayer room", "",
+    say({"Selenthe prayer room",
+         "",
          "You stand in a small and light prayer room.  Tall candelabras",
          "stand like sentinels on each side of a low altar that sits",
-         "near the centre of the room, and a long tapestry decorates", "the back wall."});
+         "near the centre of the room, and a long tapestry decorates",
+         "the back wall."});
 }
 
 constexpr std::string_view kVorhaddinAltarWithAmulet[] = {
@@ -373,7 +380,10 @@ bool selentheRoomVerbs(Turn& t) {
 
 void firstFloorWestHallway(Player& player, RoomArray& rooms, int& roomNumber) {
     runRoom(
-        player, rooms, roomNumber, RoomStyle{},
+        player,
+        rooms,
+        roomNumber,
+        RoomStyle{},
         [](Turn& t) {
             describeWestHallway();
             runEncounter(t.player, kRandomEncounter);
@@ -383,7 +393,10 @@ void firstFloorWestHallway(Player& player, RoomArray& rooms, int& roomNumber) {
 
 void firstFloorEastHallway(Player& player, RoomArray& rooms, int& roomNumber) {
     runRoom(
-        player, rooms, roomNumber, RoomStyle{},
+        player,
+        rooms,
+        roomNumber,
+        RoomStyle{},
         [](Turn& t) {
             describeEastHallway();
             runEncounter(t.player, kRandomEncounter);
@@ -393,9 +406,13 @@ void firstFloorEastHallway(Player& player, RoomArray& rooms, int& roomNumber) {
 
 void vorhaddinPrayerRoom(Player& player, RoomArray& rooms, int& roomNumber) {
     runRoom(
-        player, rooms, roomNumber, RoomStyle{},
+        player,
+        rooms,
+        roomNumber,
+        RoomStyle{},
         [](Turn& t) {
-            t.say({"", "As soon as you step into this room, a shiver bolts down your",
+            t.say({"",
+                   "As soon as you step into this room, a shiver bolts down your",
                    "spine due to the chill and evil emanating from this room."});
             t.player.changeLife(-1);  // may end the game before the room is even seen
             describeVorhaddinRoom();
@@ -405,9 +422,13 @@ void vorhaddinPrayerRoom(Player& player, RoomArray& rooms, int& roomNumber) {
 
 void selenthePrayerRoom(Player& player, RoomArray& rooms, int& roomNumber) {
     runRoom(
-        player, rooms, roomNumber, RoomStyle{},
+        player,
+        rooms,
+        roomNumber,
+        RoomStyle{},
         [](Turn& t) {
-            t.say({"", "Even without a Sense spell, you can detect an aura of great",
+            t.say({"",
+                   "Even without a Sense spell, you can detect an aura of great",
                    "goodness and peace permeating the room."});
             t.player.changeLife(1);
             describeSelentheRoom();

@@ -23,7 +23,8 @@ constexpr int kBookReadFlag = 0;
 // Room 2: 2nd floor - north hallway
 
 void describeNorthHallway() {
-    say({"2nd floor - north hallway", "",
+    say({"2nd floor - north hallway",
+         "",
          "You stand in a stone corridor which runs from east to west,",
          "at the top of a flight of stairs leading down to the dungeon.",
          "To the south is a door with a sign hung over it."});
@@ -101,10 +102,13 @@ bool northHallwayVerbs(Turn& t) {
 // Room 3: Library
 
 void describeLibrary() {
-    say({"Library", "", "This musty old library is cluttered with a long table and",
+    say({"Library",
+         "",
+         "This musty old library is cluttered with a long table and",
          "shelves piled high with books, scrolls and parchments.  Near",
          "the centre of the room stands a pedestal, upon which lies a",
-         "large, open book.  There are doors at the north and south", "ends of the library."});
+         "large, open book.  There are doors at the north and south",
+         "ends of the library."});
 }
 
 void enterLibrary(Turn&) {
@@ -119,7 +123,9 @@ bool readHistoryBook(Turn& t) {
            "understand.  Its worn leather cover bears the title",
            "'The History of Oruvane', and beneath the title is a strange",
            "symbol which looks like an intricate capital Q.  You open",
-           "the book to its first page and begin to read what it has", "to tell.", "",
+           "the book to its first page and begin to read what it has",
+           "to tell.",
+           "",
            "Oruvane, the Great Being, had existed for so long that he/she",
            "had forgotten the beginning of his/her own existence.  In the",
            "end Oruvane could no longer remain whole, and in a panicky",
@@ -144,16 +150,19 @@ bool lookInLibrary(Turn& t) {
                           "Still, the wealth of knowledge gathered on these shelves is",
                           "amazing: histories, herbals, treatises on the magical arts",
                           "and much more.  Yet none of it holds your interest for long,",
-                          "except for the large book which lies open upon the", "pedestal."});
+                          "except for the large book which lies open upon the",
+                          "pedestal."});
         }
         return t.say({"Most of the books are written in languages which you cannot",
                       "read, so they are of little use to you.  The large book",
-                      "which lies open upon the pedestal, however, catches your", "attention."});
+                      "which lies open upon the pedestal, however, catches your",
+                      "attention."});
     }
     if (isOneOf(what, {"scroll", "scrolls", "parchment", "parchments"})) {
         return t.say({"In one corner stands a bookshelf whose shelves cross in a",
                       "diagonal thatch pattern, forming diamond-shaped holes.  In",
-                      "each of the holes lies a rolled-up scroll or piece of", "parchment."});
+                      "each of the holes lies a rolled-up scroll or piece of",
+                      "parchment."});
     }
     if (isOneOf(what, {"shelf", "shelves"})) {
         return t.say("The shelves are stacked with many dusty scrolls and books.");
@@ -225,7 +234,8 @@ bool takeLibraryScroll(Turn& t) {
     const std::string lastLine =
         std::string("the scroll and read it.  You now know the ") + std::string(spell.lineEnd);
     t.say({"You search among the piles of stacked scrolls, and ",
-           "come upon one which you might find useful.  You take", lastLine});
+           "come upon one which you might find useful.  You take",
+           lastLine});
     t.player.learnSpell(spell.name, spell.cost);
     t.room.removeItem("scroll");  // read on the spot; it never reaches the inventory
     return true;

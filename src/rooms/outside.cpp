@@ -32,7 +32,9 @@ bool beamIsOpen(Turn& t) {
 }
 
 void describeTemple(Turn& t) {
-    say({"Temple with statues", "", "You are standing inside a circular temple.  Eight statues are",
+    say({"Temple with statues",
+         "",
+         "You are standing inside a circular temple.  Eight statues are",
          "lined up along its edge, and a doorway leads out to the"});
     if (beamIsOpen(t)) {
         say({"south.  A bright column of light is coming out of the floor which",
@@ -97,7 +99,8 @@ bool lookInFront(Turn& t) {
     }
     if (isOneOf(what, {"path", "trail"})) {
         return t.say({"A winding, narrow path runs down the hill and into the",
-                      "forest.  From here you can catch a glimpse of the ruins", "below."});
+                      "forest.  From here you can catch a glimpse of the ruins",
+                      "below."});
     }
     if (isOneOf(what, {"vegetation", "plants"})) {
         return t.say("The plants growing on the old temple aren't very interesting.");
@@ -119,7 +122,8 @@ bool castInFront(Turn& t) {
     }
     if (spell == "history") {
         return t.say({"Many ages ago, a group of cowled figures would often make",
-                      "their way up this trail to the temple on dark and rainy", "nights."});
+                      "their way up this trail to the temple on dark and rainy",
+                      "nights."});
     }
     return t.say({"While you get in some good practice, your spell isn't useful", "here."});
 }
@@ -141,11 +145,14 @@ bool frontVerbs(Turn& t) {
 // Room 18, the ruins. Noise words stay in, so "look at rubble" looks at "at".
 
 void describeRuins() {
-    say({"Ruins", "", "You are standing among the ruins of what was once a small",
+    say({"Ruins",
+         "",
+         "You are standing among the ruins of what was once a small",
          "village.  Several broken buildings form a half-circle around",
          "a large stone ring which once served as a huge fire pit.",
          "A faint path leads up to the northwest, and a more worn path",
-         "leads east towards the coast.  A small clearing lies to the", "south."});
+         "leads east towards the coast.  A small clearing lies to the",
+         "south."});
 }
 
 bool lookInRuins(Turn& t) {
@@ -159,7 +166,8 @@ bool lookInRuins(Turn& t) {
     }
     if (what == "hole") {
         return t.say({"A very faint, dry breeze drifts up out of the hole.  You",
-                      "peer inside, but it is far too dark to see anything down", "there."});
+                      "peer inside, but it is far too dark to see anything down",
+                      "there."});
     }
     if (isOneOf(what, {"ground", "floor"})) {
         return t.say("You see a lot of loose stones and shale scattered on the ground.");
@@ -229,14 +237,18 @@ bool ruinsVerbs(Turn& t) {
 // Room 23, south of the ruins
 
 void describeSouthOfRuins() {
-    say({"South of ruins", "", "You are at the southern end of the ruins.  Several stone",
-         "arches line the edge of this clearing, and a sundial rests", "in the middle of it."});
+    say({"South of ruins",
+         "",
+         "You are at the southern end of the ruins.  Several stone",
+         "arches line the edge of this clearing, and a sundial rests",
+         "in the middle of it."});
 }
 
 bool sayShrubbery(Turn& t) {
     return t.say({"A cold chill runs up your spine as you find a body half-buried",
                   "in the thick bushes.  Searching the body, you find a small",
-                  "card which reads:", "        Expert Shrubber",
+                  "card which reads:",
+                  "        Expert Shrubber",
                   "If even an expert shrubber failed to get through these fierce",
                   "shrubberies, you would stand no chance at all.  You wisely",
                   "decide not to try."});
@@ -296,25 +308,40 @@ void frontOfTemple(Player& player, RoomArray& rooms, int& roomNumber) {
 
 void ruins(Player& player, RoomArray& rooms, int& roomNumber) {
     runRoom(
-        player, rooms, roomNumber, RoomStyle{.removeNoise = false}, [](Turn&) { describeRuins(); },
+        player,
+        rooms,
+        roomNumber,
+        RoomStyle{.removeNoise = false},
+        [](Turn&) { describeRuins(); },
         ruinsVerbs);
 }
 
 void southOfRuins(Player& player, RoomArray& rooms, int& roomNumber) {
     runRoom(
-        player, rooms, roomNumber, RoomStyle{.unmatched = "That did not make sense."},
-        [](Turn&) { describeSouthOfRuins(); }, southOfRuinsVerbs);
+        player,
+        rooms,
+        roomNumber,
+        RoomStyle{.unmatched = "That did not make sense."},
+        [](Turn&) { describeSouthOfRuins(); },
+        southOfRuinsVerbs);
 }
 
 // The coast: the victory. No command is read here; after ENTER the game loop ends.
 void coast(Player&, RoomArray&, int& roomNumber) {
-    say({"", "You have reached the edge of the small island.  A small, sandy",
-         "coast lies against the river, between the trees and the cold,", "biting waters.", "",
+    say({"",
+         "You have reached the edge of the small island.  A small, sandy",
+         "coast lies against the river, between the trees and the cold,",
+         "biting waters.",
+         "",
          "You untie your boat from a tree lying on the beach, get in and",
          "row off towards whatever new adventure may await you.  Pity you",
-         "couldn't take that Pez dispenser along for the trip.", "",
+         "couldn't take that Pez dispenser along for the trip.",
+         "",
          "CONGRATULATIONS!  You have beaten the demo version of",
-         "Thoughtsmith.  Hope you enjoyed playing the game.", "", "", "Press ENTER to exit."});
+         "Thoughtsmith.  Hope you enjoyed playing the game.",
+         "",
+         "",
+         "Press ENTER to exit."});
     readChar();
     roomNumber = kGameOver;
 }

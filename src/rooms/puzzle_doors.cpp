@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "combat/combat.h"
+#include "io/console.h"
+#include "io/ending.h"
 #include "model/player.h"
 #include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
-#include "io/console.h"
-#include "io/ending.h"
 
 namespace ts {
 
@@ -25,7 +25,8 @@ constexpr int kApothecaryDoor = 0;
 // Room 4: 2nd floor - west hallway
 
 void describeWestHallway() {
-    say({"2nd floor - west hallway", "",
+    say({"2nd floor - west hallway",
+         "",
          "A cold draught blows through this hallway, which runs from",
          "north to south.  To the west is a door with a sign above it."});
 }
@@ -59,8 +60,14 @@ bool tryCombinationLock(Turn& t) {
     const int draw = randomInRange(1, static_cast<int>(kGrids.size()));
     const Grid& grid = kGrids[static_cast<std::size_t>(draw - 1)];
     constexpr std::string_view kSeparator = "-------------";
-    t.say({"You must figure out the correct number which is", "missing to unlock the door.",
-           kSeparator, grid.rows[0], kSeparator, grid.rows[1], kSeparator, grid.rows[2],
+    t.say({"You must figure out the correct number which is",
+           "missing to unlock the door.",
+           kSeparator,
+           grid.rows[0],
+           kSeparator,
+           grid.rows[1],
+           kSeparator,
+           grid.rows[2],
            kSeparator});
     write("What is the missing number > ");
     int guess = 0;
@@ -115,7 +122,8 @@ bool castInWestHallway(Turn& t) {
     }
     if (name == "translate") {
         return t.say({"You cast the Translate spell.  Its magic now lets you",
-                      "read and understand languages which you have never", "learned yourself."});
+                      "read and understand languages which you have never",
+                      "learned yourself."});
     }
     if (isOneOf(name, {"sense", "history"})) {
         return t.say({"You cast your Sense spell, but you detect nothing", "unusual."});
@@ -153,7 +161,8 @@ bool westHallwayVerbs(Turn& t) {
 // Room 5: 2nd floor - east hallway
 
 void describeEastHallway() {
-    say({"2nd floor - east hallway", "",
+    say({"2nd floor - east hallway",
+         "",
          "This is another hallway, running perpendicular to the one",
          "you just left.  Its only noticeable feature is a door to",
          "the east which has no handle."});
@@ -184,7 +193,9 @@ void stupidAnswer(Player& player) {
     }
     say({"Because of your incredibly ingenious answer, the shock was",
          "more than your body could bear, and you are now dead.  Next",
-         "time, try not to select such stupid answers.", "", "Press ENTER to quit."});
+         "time, try not to select such stupid answers.",
+         "",
+         "Press ENTER to quit."});
     readChar();
     endNow(0);
 }
@@ -195,7 +206,8 @@ bool questionDoor(Turn& t) {
     int right = 0;
     say({"A voice speaks from inside your head: 'To open this door you",
          "must answer me these questions three, ere the other si-- oh,",
-         "sorry, wrong script.  Just answer the three questions.'", ""});
+         "sorry, wrong script.  Just answer the three questions.'",
+         ""});
 
     if (askQuestion("Which programming language is linked with Kernighan and Ritchie?",
                     {"Java", "FORTRAN", "C", "COBOL"}) == 'c') {
@@ -206,9 +218,11 @@ bool questionDoor(Turn& t) {
     }
 
     if (askQuestion("Which pair of people founded Apple Computer?",
-                    {"Bill Gates and Paul Allen", "Beavis and Butt-Head", "Granny Smith and Sons",
-                     "Steve Jobs and Steve Wozniak", "Brian Kernighan and Dennis Ritchie"}) ==
-        'd') {
+                    {"Bill Gates and Paul Allen",
+                     "Beavis and Butt-Head",
+                     "Granny Smith and Sons",
+                     "Steve Jobs and Steve Wozniak",
+                     "Brian Kernighan and Dennis Ritchie"}) == 'd') {
         ++right;
         say("");
     } else {
@@ -236,7 +250,8 @@ bool questionDoor(Turn& t) {
                       "all busily working away at their software applications.",
                       "(Well, who else but a computer geek could have answered",
                       "such ridiculous questions?)  Shaking your head in",
-                      "confusion, you close the door again and carry on with your", "quest."});
+                      "confusion, you close the door again and carry on with your",
+                      "quest."});
     }
     return t.say("The door remains quiet and completely unmoving.");
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/player.h"
-#include "model/room.h"
 #include "io/console.h"
 #include "io/parse.h"
+#include "model/player.h"
+#include "model/room.h"
 
 namespace ts {
 

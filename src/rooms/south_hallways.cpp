@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "combat/combat.h"
+#include "io/console.h"
 #include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
-#include "io/console.h"
 
 namespace ts {
 
@@ -37,7 +37,8 @@ bool spellOfNoUse(Turn& t) {
 // Room 8, at the bottom of the stairs.
 
 void describeRoom8(Turn& t) {
-    t.say({"2nd floor - south hallway ", "",
+    t.say({"2nd floor - south hallway ",
+           "",
            "You stand in a corridor running east to west, at the bottom of",
            "a flight of stairs that lead up to the first floor.  To the",
            "north is a door with a sign hanging over it."});
@@ -65,7 +66,8 @@ bool lookInRoom8(Turn& t) {
     if (isOneOf(what, {"corridor", "hall"})) return lookAtCorridor(t);
     if (isOneOf(what, {"door", "doors"})) {
         return t.say({"It is a plain wooden door which looks nothing out of the",
-                      "ordinary.  You test the handle and find that the door is", "unlocked."});
+                      "ordinary.  You test the handle and find that the door is",
+                      "unlocked."});
     }
     // The room, or anything else: the description again, without cooling or encounter.
     describeRoom8(t);
@@ -108,7 +110,8 @@ bool room8Verbs(Turn& t) {
 // Room 9, at the top of the stairs.
 
 void describeRoom9(Turn& t) {
-    t.say({"1st floor - south hallway", "",
+    t.say({"1st floor - south hallway",
+           "",
            "You stand in a corridor running east to west, at the top of a",
            "flight of stairs that lead down to the second floor.  To the",
            "north stands a set of large double doors."});

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "combat/combat.h"
+#include "io/console.h"
 #include "model/room_numbers.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
-#include "io/console.h"
 
 namespace ts {
 
@@ -19,7 +19,8 @@ constexpr int kTreasuryDoor = 0;  // room 14's exit slot
 // ---- North hallway ----
 
 void describeNorthHallway() {
-    say({"1st floor - north hallway", "",
+    say({"1st floor - north hallway",
+         "",
          "This is another long hallway, stretching from east to west.",
          "A single door leads off to the north."});
 }
@@ -97,11 +98,13 @@ constexpr Sequence kSequences[] = {
 bool tryPuzzleLock(Turn& t) {
     if (!isOneOf(t.w2(), {"door", "doors"})) return true;
     if (!doorLocked(t)) {
-        return t.say({"Are you blind, or just dumb?", "You have already solved this puzzle.",
+        return t.say({"Are you blind, or just dumb?",
+                      "You have already solved this puzzle.",
                       "The door is already open."});
     }
     t.say({"You see a series of numbers which act as a puzzle lock on the",
-           "door.  You must determine the next number to open the door.", ""});
+           "door.  You must determine the next number to open the door.",
+           ""});
     const Sequence& sequence = kSequences[static_cast<std::size_t>(randomInRange(1, 2) - 1)];
     t.say(sequence.shown);
     write("> ");
@@ -142,11 +145,13 @@ bool northHallwayVerbs(Turn& t) {
 // ---- Treasury ----
 
 // What the world set-up stored here, in the order "take stuff" hands it back.
-constexpr std::string_view kLostPossessions[] = {"tinderbox", "staff", "healing potion",
-                                                 "essence potion"};
+constexpr std::string_view kLostPossessions[] = {
+    "tinderbox", "staff", "healing potion", "essence potion"};
 
 void describeTreasury(const Room& treasury) {
-    say({"Treasury", "", "As you would expect of a treasury, this room holds a mass",
+    say({"Treasury",
+         "",
+         "As you would expect of a treasury, this room holds a mass",
          "of wealth and artifacts."});
     if (treasury.itemTotal() > 0) {
         say("Your lost items are stored here.  You see:");
@@ -201,7 +206,8 @@ bool takeInTreasury(Turn& t) {
     const std::string& what = t.w2();
     if (isOneOf(what, {"money", "gold", "treasure"})) {
         return t.say({"The money is tempting, but money is never used in this",
-                      "demo.  You won't be needing it, so you leave the treasure", "where it is."});
+                      "demo.  You won't be needing it, so you leave the treasure",
+                      "where it is."});
     }
     if (what == "stuff") return takeStuff(t);
     if (what == "potion") return t.say("Which type of potion are you trying to take?");
@@ -233,7 +239,10 @@ bool treasuryVerbs(Turn& t) {
 
 void firstFloorNorthHallway(Player& player, RoomArray& rooms, int& roomNumber) {
     runRoom(
-        player, rooms, roomNumber, RoomStyle{},
+        player,
+        rooms,
+        roomNumber,
+        RoomStyle{},
         [](Turn& t) {
             describeNorthHallway();
             runEncounter(t.player, kRandomEncounter);
@@ -243,7 +252,11 @@ void firstFloorNorthHallway(Player& player, RoomArray& rooms, int& roomNumber) {
 
 void treasury(Player& player, RoomArray& rooms, int& roomNumber) {
     runRoom(
-        player, rooms, roomNumber, RoomStyle{}, [](Turn& t) { describeTreasury(t.room); },
+        player,
+        rooms,
+        roomNumber,
+        RoomStyle{},
+        [](Turn& t) { describeTreasury(t.room); },
         treasuryVerbs);
 }
 

@@ -23,9 +23,14 @@ void showPage(std::span<const Page> pages, int choice) {
 }
 
 void showInteractingMenu() {
-    static constexpr std::array<Page, 4> kPages = {showLookingPage, showQuittingPage,
-                                                   showMovingPage, showBasicFunctionsPage};
-    say({"", "INTERACTING", "-----------", "1. Looking", "2. Quitting the game", "3. Moving",
+    static constexpr std::array<Page, 4> kPages = {
+        showLookingPage, showQuittingPage, showMovingPage, showBasicFunctionsPage};
+    say({"",
+         "INTERACTING",
+         "-----------",
+         "1. Looking",
+         "2. Quitting the game",
+         "3. Moving",
          "4. Basic functions"});
     write("> ");
     int choice = 0;
@@ -34,11 +39,16 @@ void showInteractingMenu() {
 }
 
 void showGeneralGamePlayMenu() {
-    static constexpr std::array<Page, 5> kPages = {showStatisticsPage, showInteractingMenu,
-                                                   showSavingPage, showCastingPage, showTipsPage};
-    say({"GENERAL GAME PLAY", "------------------------------", "1. Statistics & Inventory",
-         "2. Interacting with the game", "3. Saving & Restoring the game", "4. Casting spells",
-         "5. Tips", "------------------------------"});
+    static constexpr std::array<Page, 5> kPages = {
+        showStatisticsPage, showInteractingMenu, showSavingPage, showCastingPage, showTipsPage};
+    say({"GENERAL GAME PLAY",
+         "------------------------------",
+         "1. Statistics & Inventory",
+         "2. Interacting with the game",
+         "3. Saving & Restoring the game",
+         "4. Casting spells",
+         "5. Tips",
+         "------------------------------"});
     write("> ");
     int choice = 0;
     readChoice(choice, 1, 5);
@@ -47,18 +57,30 @@ void showGeneralGamePlayMenu() {
 
 void showSpellsMenu() {
     // The last entry goes back to the main menu without showing anything.
-    static constexpr std::array<Page, 5> kPages = {showSorcererSpells, showElementalistSpells,
-                                                   showThoughtsmithSpells, showSpiritMageSpells,
+    static constexpr std::array<Page, 5> kPages = {showSorcererSpells,
+                                                   showElementalistSpells,
+                                                   showThoughtsmithSpells,
+                                                   showSpiritMageSpells,
                                                    nullptr};
-    say({"SPELLS", "------", "", "There are four Circles of Magic: Sorcery, Elementalism,",
-         "Thoughtcraft and Spirit.", "Each Circle has its own spells.",
+    say({"SPELLS",
+         "------",
+         "",
+         "There are four Circles of Magic: Sorcery, Elementalism,",
+         "Thoughtcraft and Spirit.",
+         "Each Circle has its own spells.",
          "Some common spells can be cast from any Circle. These spells are",
          "marked with the word [General].",
          "Casting a spell drains the caster's Essence Points (EP).",
          "In the lists that follow, each spell's name is followed by its EP",
-         "cost in parentheses, the number of Essence Points it takes to cast", "it.", "",
-         "1. Sorcerer's Spells", "2. Elementalist's Spells", "3. Thoughtsmith's Spells",
-         "4. Spirit Mage's Spells", "5. Go back to the Tutorial", ""});
+         "cost in parentheses, the number of Essence Points it takes to cast",
+         "it.",
+         "",
+         "1. Sorcerer's Spells",
+         "2. Elementalist's Spells",
+         "3. Thoughtsmith's Spells",
+         "4. Spirit Mage's Spells",
+         "5. Go back to the Tutorial",
+         ""});
     write("Choose which set of spells you want to read > ");
     int choice = 0;
     readChoice(choice, 1, 5);
@@ -69,8 +91,14 @@ void showSpellsMenu() {
 
 void showTutorial() {
     for (;;) {
-        say({"", "Thoughtsmith Tutorial", "---------------------", "1. Overview & Goal ",
-             "2. General Game Play", "3. Spells", "4. Play Game", "5. Quit",
+        say({"",
+             "Thoughtsmith Tutorial",
+             "---------------------",
+             "1. Overview & Goal ",
+             "2. General Game Play",
+             "3. Spells",
+             "4. Play Game",
+             "5. Quit",
              "---------------------"});
         write("> ");
         int choice = 0;

@@ -6,99 +6,142 @@
 namespace ts::tutorial {
 
 void showOverviewPage() {
-    say({"", "OVERVIEW & GOAL", "---------------", "",
-         "OVERVIEW:", "Thoughtsmith is a text-based role-playing and adventure game. You play",
+    say({"",
+         "OVERVIEW & GOAL",
+         "---------------",
+         "",
+         "OVERVIEW:",
+         "Thoughtsmith is a text-based role-playing and adventure game. You play",
          "the main character of the story. Like anyone else, she can pick up",
          "objects, look at things, walk around and, now and then, get hurt.",
          "Everything she does, she does through the words you type, so use",
          "your imagination and a little strategy. They are what will get your",
-         "character through the series of puzzles and obstacles that lie", "ahead of her.", "",
-         "GOAL:", "Your character is a spell-casting wytch who, at the start of the game,",
+         "character through the series of puzzles and obstacles that lie",
+         "ahead of her.",
+         "",
+         "GOAL:",
+         "Your character is a spell-casting wytch who, at the start of the game,",
          "is trapped in a dungeon (and how often do you come across one of those",
          "in a fantasy game?). Your goal is to get her out of the dungeon and",
-         "then off the island altogether.", ""});
+         "then off the island altogether.",
+         ""});
     pressEnterToContinue();
 }
 
 void showStatisticsPage() {
-    say({"", "STATISTICS & INVENTORY", "----------------------",
+    say({"",
+         "STATISTICS & INVENTORY",
+         "----------------------",
          "The statistics display shows your character's Life Points (LP), her",
          "Essence Points (EP) and the spells she knows.",
          "Life Points measure her health. When her LP drop to 0 or below, she",
          "is dead and the game is over.",
          "Essence Points are the energy she draws on to cast spells. When her",
-         "EP drop to 0 or below, she cannot cast any spell until she has", "regained some Essence.",
+         "EP drop to 0 or below, she cannot cast any spell until she has",
+         "regained some Essence.",
          "The spell list names each spell she knows, with its EP cost in",
          "parentheses after its name.",
-         "To see the statistics display, type 'stats' at any time during the", "game.", ""});
+         "To see the statistics display, type 'stats' at any time during the",
+         "game.",
+         ""});
     pressEnterToContinue();
-    say({"", "The inventory lists everything your character is holding. To see it,",
+    say({"",
+         "The inventory lists everything your character is holding. To see it,",
          "type 'i' or 'inventory'.",
          "To pick up an item, type 'get' or 'take' followed by the item's name",
-         "(example: get stone).", "To put an item down, type 'drop' followed by the item's name",
-         "(example: drop stone).", ""});
+         "(example: get stone).",
+         "To put an item down, type 'drop' followed by the item's name",
+         "(example: drop stone).",
+         ""});
 }
 
 // The demo refuses to save or restore, but the page describes both all the same.
 void showSavingPage() {
-    say({"", "SAVING AND RESTORING THE GAME", "-----------------------------",
+    say({"",
+         "SAVING AND RESTORING THE GAME",
+         "-----------------------------",
          "To save your game, type 'save' or 'save game' at any time during the",
-         "game. You will then be asked for a name under which to keep the", "saved game.", "",
+         "game. You will then be asked for a name under which to keep the",
+         "saved game.",
+         "",
          "A saved game can be restored from the beginning of the game, or by",
          "typing 'restore' or 'restore game' at any time during play. You will",
          "then be asked for the name of the saved game; type it in and the",
-         "game carries on from where it was saved.", ""});
+         "game carries on from where it was saved.",
+         ""});
 }
 
 void showCastingPage() {
-    say({"", "CASTING SPELLS", "--------------",
+    say({"",
+         "CASTING SPELLS",
+         "--------------",
          "To cast a spell, type 'cast' followed by the name of the spell.",
          "To see which spells your character knows, type 'stats'. The list",
-         "shows every spell she knows, with its Essence cost in parentheses", "after its name.",
+         "shows every spell she knows, with its Essence cost in parentheses",
+         "after its name.",
          "Take care to type the spell's name correctly. If it is misspelt, the",
-         "spell won't work.", ""});
+         "spell won't work.",
+         ""});
 }
 
 void showTipsPage() {
-    say({"", "TIPS", "----", "Save often. It is usually a good idea to save every 5 to 10 minutes,",
+    say({"",
+         "TIPS",
+         "----",
+         "Save often. It is usually a good idea to save every 5 to 10 minutes,",
          "because you never know when a 16 ton weight might drop out of the",
          "sky and flatten your computer.",
          "If you find yourself in trouble, look through this tutorial again,",
-         "or type 'help' during the game for a list of the words the game", "understands.", "",
-         "Look at everything. Items and places may hold clues that help you", "along the way.",
+         "or type 'help' during the game for a list of the words the game",
+         "understands.",
+         "",
+         "Look at everything. Items and places may hold clues that help you",
+         "along the way.",
          "If you are truly stuck, try playing again with a different Spell",
          "Circle (Sorcery, Elementalism, Thoughtcraft or Spirit). Some puzzles",
-         "are easier to solve with another character's spells and resources", "than with your own.",
+         "are easier to solve with another character's spells and resources",
+         "than with your own.",
          ""});
     pressEnterToContinue();
 }
 
 void showLookingPage() {
-    say({"", "LOOKING", "-------",
+    say({"",
+         "LOOKING",
+         "-------",
          "Type 'look' to get a general idea of your surroundings. To inspect",
          "something more closely, type 'look' followed by the object's name",
          "(example: look ground)."});
 }
 
 void showQuittingPage() {
-    say({"", "QUITTING THE GAME", "-----------------",
+    say({"",
+         "QUITTING THE GAME",
+         "-----------------",
          "To quit, type 'quit' or 'quit game' at the parser, the prompt that is",
          "shown as ( > )."});
 }
 
 void showMovingPage() {
-    say({"", "MOVING", "------",
-         "Looking around will usually show you the ways out of the place you", "are in.",
-         "If you try to move in a direction that is impossible, the game will", "tell you so.",
+    say({"",
+         "MOVING",
+         "------",
+         "Looking around will usually show you the ways out of the place you",
+         "are in.",
+         "If you try to move in a direction that is impossible, the game will",
+         "tell you so.",
          "The directions are north, east, south, west, up and down. They can",
          "be abbreviated as n, e, s, w, u and d."});
 }
 
 void showBasicFunctionsPage() {
-    say({"", "BASIC FUNCTIONS", "---------------",
+    say({"",
+         "BASIC FUNCTIONS",
+         "---------------",
          "Besides looking around and moving, there are many other things you",
          "can do: take items, open and close doors, drink potions and more.",
-         "Many of the commands are simple, like 'open', 'close', 'get' and", "'drink'.",
+         "Many of the commands are simple, like 'open', 'close', 'get' and",
+         "'drink'.",
          "For more help, type 'help' during the game."});
 }
 

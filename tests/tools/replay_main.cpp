@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "script.h"
-#include "io/console.h"
 #include "game/game.h"
+#include "io/console.h"
+#include "script.h"
 
 int main(int argc, char** argv) {
     try {
