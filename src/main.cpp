@@ -16,15 +16,14 @@ int main() {
 
     // At a terminal, lines are read through the line editor; otherwise as they come.
     const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
-    std::unique_ptr<std::streambuf> editor;
-    if (terminal && ts::lineEditingAvailable()) editor = ts::makeLineEditorInput();
-    std::istream editedInput(editor.get());
+    std::unique_ptr<ts::InputSource> input;
+    if (terminal) input = ts::makeLineEditorInput();
+    if (!input) input = std::make_unique<ts::FdInput>(STDIN_FILENO);
 
-    ts::Console console(editor ? editedInput : std::cin, std::cout);
-    if (editor) {
-        ts::bindLineEditor(*editor, console);
-    } else {
-        console.setInputFd(STDIN_FILENO);
-    }
-    return ts::runGame(console);
+    ts::Console console(*input, std::cout);
+    int status = ts::runGame(console);
+    // The output already written stands; the player is told why the game stopped early.
+    if (!console.inputError().empty())
+        std::cerr << "thoughtsmith: " << console.inputError() << '\n';
+    return status;
 }

@@ -1,7 +1,5 @@
 #include "io/console.h"
 
-#include <poll.h>
-
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -26,7 +24,12 @@ bool isBlank(int c) {
 
 }  // namespace
 
-Console::Console(std::istream& in, std::ostream& out) : in_(in), out_(out) {
+Console::Console(InputSource& in, std::ostream& out) : in_(in), out_(out) {
+    buffer_.reserve(kBlock);
+}
+
+Console::Console(std::istream& in, std::ostream& out)
+    : ownedInput_(std::make_unique<StreamInput>(in)), in_(*ownedInput_), out_(out) {
     buffer_.reserve(kBlock);
 }
 
@@ -55,45 +58,55 @@ void Console::flush() {
 }
 
 bool Console::inputWaiting() {
-    if (pending_ != kNone) return true;
-    std::streambuf* sb = in_.rdbuf();
-    if (sb != nullptr && sb->in_avail() > 0) return true;
-    if (inputFd_ < 0) return false;
-    pollfd p{inputFd_, POLLIN, 0};
-    return poll(&p, 1, 0) > 0;
+    return pending_ != kNone || inputPos_ < input_.size() || inputEnded_ || in_.ready();
 }
 
 void Console::flushBeforeRead() {
     if (inputWaiting()) return;
-    if (!inputShowsPrompt_) {
+    if (!in_.showsPrompt()) {
         flush();
         return;
     }
+    // The source shows the unfinished last line itself, as the prompt of its editor.
     std::size_t lastBreak = buffer_.rfind('\n');
-    if (lastBreak == std::string::npos) return;
-    std::string prompt = buffer_.substr(lastBreak + 1);
-    buffer_.resize(lastBreak + 1);
+    std::size_t promptStart = lastBreak == std::string::npos ? 0 : lastBreak + 1;
+    std::string prompt = buffer_.substr(promptStart);
+    buffer_.resize(promptStart);
     flush();
-    buffer_ = std::move(prompt);
+    in_.setPrompt(std::move(prompt));
 }
 
-std::string Console::takePrompt() {
-    std::string prompt;
-    prompt.swap(buffer_);
-    return prompt;
+bool Console::fill() {
+    if (inputPos_ < input_.size()) return true;
+    if (inputEnded_) return false;
+    flushBeforeRead();
+    input_.resize(kBlock);
+    inputPos_ = 0;
+    std::size_t count = 0;
+    try {
+        count = in_.read(input_.data(), input_.size());
+    } catch (const InputError& error) {
+        inputError_ = error.what.empty() ? "cannot read the input" : error.what;
+    }
+    input_.resize(count);
+    if (count == 0) inputEnded_ = true;
+    return count > 0;
+}
+
+int Console::takeByte() {
+    if (!fill()) return kEnd;
+    return static_cast<unsigned char>(input_[inputPos_++]);
+}
+
+int Console::peekByte() {
+    if (!fill()) return kEnd;
+    return static_cast<unsigned char>(input_[inputPos_]);
 }
 
 int Console::peek() {
     if (pending_ != kNone) return pending_;
-    flushBeforeRead();
-    std::streambuf* sb = in_.rdbuf();
-    int c = sb == nullptr ? kEnd : sb->sbumpc();
-    if (c == std::char_traits<char>::eof()) {
-        c = kEnd;
-    } else {
-        c = static_cast<unsigned char>(c);
-        if (c == '\r' && sb->sgetc() == '\n') c = sb->sbumpc();
-    }
+    int c = takeByte();
+    if (c == '\r' && peekByte() == '\n') c = takeByte();
     pending_ = c;
     return c;
 }
@@ -105,7 +118,7 @@ int Console::get() {
 }
 
 void Console::requireInput() {
-    if (peek() == kEnd) throw GameOver{0};
+    if (peek() == kEnd) throw GameOver{inputError_.empty() ? 0 : 1};
 }
 
 Console& console() {

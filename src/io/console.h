@@ -6,8 +6,11 @@
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "io/input_source.h"
 
 namespace ts {
 
@@ -19,6 +22,9 @@ struct GameOver {
 
 class Console {
   public:
+    // Reads from `in`, which must outlive the console.
+    Console(InputSource& in, std::ostream& out);
+    // Reads from a stream (tests, the fuzzer, the benchmark).
     Console(std::istream& in, std::ostream& out);
     ~Console();
     Console(const Console&) = delete;
@@ -33,29 +39,29 @@ class Console {
     // dropped, so CR LF input reads like LF input.
     int get();
     int peek();
-    // Ends the run (status 0) when the input is exhausted: every read goes through here.
+    // Ends the run when the input is exhausted (status 0) or cannot be read (status 1):
+    // every read goes through here.
     void requireInput();
-
-    // Lets the console tell whether a read would wait, so that output is handed over
-    // only then. -1 when the input is not a file descriptor (tests).
-    void setInputFd(int fd) { inputFd_ = fd; }
-
-    // For an input that prints its own prompt (a line editor): before a read that would
-    // wait, everything but the unfinished last line is handed over, and takePrompt()
-    // gives that line to the editor instead.
-    void setInputShowsPrompt(bool shows) { inputShowsPrompt_ = shows; }
-    std::string takePrompt();
+    // Why the input could not be read; empty while it could.
+    const std::string& inputError() const { return inputError_; }
 
   private:
     bool inputWaiting();
     void flushBeforeRead();
+    // Makes sure the input buffer holds a byte; false at the end of input or on an error.
+    bool fill();
+    int takeByte();
+    int peekByte();
 
-    std::istream& in_;
+    std::unique_ptr<InputSource> ownedInput_;
+    InputSource& in_;
     std::ostream& out_;
     std::string buffer_;
+    std::string input_;
+    std::size_t inputPos_ = 0;
+    bool inputEnded_ = false;
+    std::string inputError_;
     int pending_ = -2;  // one character of look-ahead; -2 when empty
-    int inputFd_ = -1;
-    bool inputShowsPrompt_ = false;
 };
 
 // The console the game uses; set for the length of a run by ConsoleBinding.

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "io/console.h"
-
 #ifdef THOUGHTSMITH_HAVE_LIBEDIT
 #include <histedit.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #endif
 
 namespace ts {
@@ -25,10 +26,8 @@ char* showPrompt(EditLine*) {
 
 // libedit's own interface, not its readline emulation: that one reads ~/.editrc, and the
 // game reads no files. History lives only in memory, for this session.
-class LineEditorInput : public std::streambuf {
+class LineEditorInput : public InputSource {
   public:
-    Console* console = nullptr;
-
     LineEditorInput()
         : editor_(el_init("thoughtsmith", stdin, stdout, stderr)), history_(history_init()) {
         HistEvent event;
@@ -45,28 +44,47 @@ class LineEditorInput : public std::streambuf {
     LineEditorInput(const LineEditorInput&) = delete;
     LineEditorInput& operator=(const LineEditorInput&) = delete;
 
-  protected:
-    int_type underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        currentPrompt = console != nullptr ? console->takePrompt() : std::string();
+    std::size_t read(char* buffer, std::size_t size) override {
+        if (next_ == line_.size()) readLine();
+        std::size_t count = std::min(size, line_.size() - next_);
+        line_.copy(buffer, count, next_);
+        next_ += count;
+        return count;
+    }
+    bool ready() override { return next_ < line_.size(); }
+    bool showsPrompt() const override { return true; }
+    void setPrompt(std::string prompt) override { prompt_ = std::move(prompt); }
+
+  private:
+    // Reads one edited line into line_; leaves it empty at the end of input (Ctrl-D).
+    void readLine() {
+        line_.clear();
+        next_ = 0;
+        currentPrompt = std::move(prompt_);
+        prompt_.clear();
         int count = 0;
+        errno = 0;
         const char* line = el_gets(editor_, &count);
         currentPrompt.clear();
-        if (line == nullptr || count <= 0) return traits_type::eof();  // Ctrl-D
+        if (line == nullptr || count <= 0) {
+            if (count < 0 && errno != 0) {
+                throw InputError{std::string("cannot read the terminal: ") + std::strerror(errno)};
+            }
+            return;
+        }
         line_.assign(line, static_cast<std::size_t>(count));
         if (line_.back() != '\n') line_.push_back('\n');
         if (line_.size() > 1) {
             HistEvent event;
             history(history_, &event, H_ENTER, line_.c_str());
         }
-        setg(line_.data(), line_.data(), line_.data() + line_.size());
-        return traits_type::to_int_type(*gptr());
     }
 
-  private:
     EditLine* editor_;
     History* history_;
+    std::string prompt_;
     std::string line_;
+    std::size_t next_ = 0;
 };
 
 }  // namespace
@@ -75,13 +93,8 @@ bool lineEditingAvailable() {
     return true;
 }
 
-std::unique_ptr<std::streambuf> makeLineEditorInput() {
+std::unique_ptr<InputSource> makeLineEditorInput() {
     return std::make_unique<LineEditorInput>();
-}
-
-void bindLineEditor(std::streambuf& input, Console& console) {
-    static_cast<LineEditorInput&>(input).console = &console;
-    console.setInputShowsPrompt(true);
 }
 
 #else
@@ -89,10 +102,9 @@ void bindLineEditor(std::streambuf& input, Console& console) {
 bool lineEditingAvailable() {
     return false;
 }
-std::unique_ptr<std::streambuf> makeLineEditorInput() {
+std::unique_ptr<InputSource> makeLineEditorInput() {
     return nullptr;
 }
-void bindLineEditor(std::streambuf&, Console&) {}
 
 #endif
 

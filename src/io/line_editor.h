@@ -3,18 +3,16 @@
 #pragma once
 
 #include <memory>
-#include <streambuf>
+
+#include "io/input_source.h"
 
 namespace ts {
-
-class Console;
 
 // True when the game was built with line editing.
 bool lineEditingAvailable();
 
-// An input buffer that reads each line through the line editor, showing the prompt the
-// game has just written. Bind it with bindLineEditor once the console exists.
-std::unique_ptr<std::streambuf> makeLineEditorInput();
-void bindLineEditor(std::streambuf& input, Console& console);
+// An input that reads each line through the line editor, showing the prompt the game has
+// just written; null when the game was built without line editing.
+std::unique_ptr<InputSource> makeLineEditorInput();
 
 }  // namespace ts
