@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/room_numbers.h"
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -14,8 +15,7 @@ namespace ts {
 
 namespace {
 
-constexpr int kChestLock = 0;    // exit slot: the chest's lock, not a door
-constexpr int kChestScroll = 0;  // flag: 1 while the chest still holds its scroll
+using namespace state::apothecary;
 
 void describe(Turn& t) {
     t.say({"Apothecary ",
@@ -200,7 +200,7 @@ bool takeInApothecary(Turn& t) {
 
 // Only a spell opens the lock; "open" and "unlock" merely try the lid.
 bool openChest(Turn& t) {
-    if (t.room.exitQuery(kChestLock, "isLocked") == 1) {
+    if (t.room.isLocked(kChestLock)) {
         return t.say("The chest is locked and can't be opened right now.");
     }
     if (t.room.flag(kChestScroll) == 1) {
@@ -256,12 +256,12 @@ bool castInApothecary(Turn& t) {
     const std::string spell = t.spellName();
     if (!t.cast(spell)) return true;
     if (spell == "unlock") {
-        t.room.exitOp(kChestLock, "unlockDoor");
+        t.room.unlock(kChestLock);
         return t.say("You cast your Unlock spell and the chest's lock snaps open.");
     }
     if (spell == "mental key") {
         t.say({"The chest yields to the strength of your spell and the", "lock is released."});
-        t.room.exitOp(kChestLock, "unlockDoor");
+        t.room.unlock(kChestLock);
         return true;
     }
     if (spell == "elixer") return brewElixer(t);

@@ -7,6 +7,7 @@
 
 #include "combat/combat.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -15,9 +16,7 @@ namespace ts {
 
 namespace {
 
-// Room 16's flags: the two halves of the final puzzle.
-constexpr int kDarkOffering = 0;
-constexpr int kLightOffering = 1;
+using namespace state::ceremonial;
 
 constexpr std::string_view kBody = "Thoughtsmith body";
 constexpr std::string_view kAshes = "Thoughtsmith ashes";

@@ -6,6 +6,7 @@
 
 #include "io/ending.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 
@@ -13,36 +14,20 @@ namespace ts {
 
 namespace {
 
-// Cell state: flag 0 is the light; exit 3 is the door north, whose misc drops to 0 once a
-// spell has destroyed it; exit 1 is the hidden passage south, whose misc drops to 0 once
-// the wytch knows where it is.
-constexpr int kLight = 0;
-constexpr int kCellDoor = 3;
-constexpr int kPassage = 1;
-
-// Hallway state: flag 0 lets the wytch back into the cell without the key; exit 1 is
-// the door to the stairs.
-constexpr int kCellPassable = 0;
-constexpr int kStairDoor = 1;
-
-// The tunnel's mouth in the ruins, blocked by a stone until the wytch climbs out.
-constexpr int kRuinsHole = 0;
-
-bool isLocked(const Room& r, int exit) {
-    return r.exitQuery(exit, "isLocked") == 1;
-}
-bool isClosed(const Room& r, int exit) {
-    return r.exitQuery(exit, "isClosed") == 1;
-}
-bool miscSet(const Room& r, int exit) {
-    return r.exitQuery(exit, "getMisc") == 1;
-}
+using namespace state::dungeon;
+using state::outside::kRuinsHole;
 
 // ---------------------------------------------------------------------------------------
 // Room 0, the dungeon cell
 
 bool cellLit(const Room& cell) {
     return cell.flag(kLight) == 1;
+}
+bool doorDestroyed(const Room& cell) {
+    return cell.getMisc(kCellDoor) != 1;
+}
+bool passageKnown(const Room& cell) {
+    return cell.getMisc(kPassage) != 1;
 }
 
 void describeCell(Turn& t) {
@@ -67,12 +52,12 @@ void describeCell(Turn& t) {
 // The south wall, searched by hand or while looking at it. Both find the passage once the
 // wytch knows it is there, and say so again every time.
 bool searchCellWall(Turn& t, std::initializer_list<std::string_view> discovery) {
-    if (miscSet(t.room, kPassage)) {
+    if (!passageKnown(t.room)) {
         return t.say({"You search along the wall, but don't see much of ",
                       "interest, unless you consider moss and mold interesting."});
     }
     t.say(discovery);
-    t.room.exitOp(kPassage, "openDoor");
+    t.room.open(kPassage);
     return true;
 }
 
@@ -89,7 +74,7 @@ bool lookInCell(Turn& t) {
                "scurying inside the clammy walls."});
     } else if (what == "door") {
         std::string state =
-            isClosed(t.room, kCellDoor) ? "It is currently closed." : "It is currently open.";
+            t.room.isClosed(kCellDoor) ? "It is currently closed." : "It is currently open.";
         t.say({"The door has a small barred window which lets in a ",
                "minimal amount of light.  " + state});
     }
@@ -115,18 +100,18 @@ bool openInCell(Turn& t) {
     // The cell keeps "the" in its words.
     const std::string& what = t.w2() == "the" ? t.w3() : t.w2();
     if (what != "door") return t.say("Say what?");
-    if (!miscSet(t.room, kCellDoor)) {
+    if (doorDestroyed(t.room)) {
         return t.say(
             {"The door has been destroyed by your spell, so there ", "isn't much left to open."});
     }
-    if (!isClosed(t.room, kCellDoor)) {
+    if (!t.room.isClosed(kCellDoor)) {
         t.say({"You slam the door open again and manage to smash your ",
                "fingers against the wall."});
         t.player.changeLife(-1);
         return true;
     }
-    if (!isLocked(t.room, kCellDoor)) {
-        t.room.exitOp(kCellDoor, "openDoor");
+    if (!t.room.isLocked(kCellDoor)) {
+        t.room.open(kCellDoor);
         return t.say("You open the door.");
     }
     return t.say({"That is a good idea, unfortunately your efforts are ",
@@ -135,12 +120,12 @@ bool openInCell(Turn& t) {
 
 bool closeInCell(Turn& t) {
     if (t.w2() != "door") return true;
-    if (!miscSet(t.room, kCellDoor)) {
+    if (doorDestroyed(t.room)) {
         return t.say({"Your spell destroyed most of the door, so there isn't",
                       "much left of the door to close anymore."});
     }
-    if (isClosed(t.room, kCellDoor)) return t.say("The door is already closed, you dimwit.");
-    t.room.exitOp(kCellDoor, "closeDoor");
+    if (t.room.isClosed(kCellDoor)) return t.say("The door is already closed, you dimwit.");
+    t.room.close(kCellDoor);
     return t.say("You close the door.");
 }
 
@@ -162,13 +147,13 @@ bool castInCell(Turn& t) {
     Room& cell = t.room;
 
     if (spell == "unlock") {
-        if (!isLocked(cell, kCellDoor)) {
+        if (!cell.isLocked(kCellDoor)) {
             sayWastedUnlock(t);
             return true;
         }
         t.say({"As you cast the Unlock spell, you hear the lock making a ",
                "faint clicking sound.  The door is now unlocked."});
-        cell.exitOp(kCellDoor, "unlockDoor");
+        cell.unlock(kCellDoor);
         return true;
     }
     if (spell == "translate")
@@ -200,9 +185,9 @@ bool castInCell(Turn& t) {
                "the door but a few broken planks hanging from the hinges."});
         t.player.changeLife(-2);
         t.player.changeEssence(-3);
-        cell.exitOp(kCellDoor, "setMisc");
-        cell.exitOp(kCellDoor, "unlockDoor");
-        cell.exitOp(kCellDoor, "openDoor");
+        cell.clearMisc(kCellDoor);
+        cell.unlock(kCellDoor);
+        cell.open(kCellDoor);
         return true;
     }
     if (spell == "sense") {
@@ -215,11 +200,11 @@ bool castInCell(Turn& t) {
         t.say({"For a brief moment an image from the past comes to you:",
                "a prisoner moving a stone in the wall of this very cell",
                "and slipping away through a passage behind it."});
-        cell.exitOp(kPassage, "setMisc");
+        cell.clearMisc(kPassage);
         return true;
     }
     if (spell == "mental key") {
-        if (!isLocked(cell, kCellDoor)) {
+        if (!cell.isLocked(kCellDoor)) {
             sayWastedUnlock(t);
             return true;
         }
@@ -227,7 +212,7 @@ bool castInCell(Turn& t) {
                "the door.  There is a faint click, and the door is",
                "now unlocked.",
                ""});
-        cell.exitOp(kCellDoor, "unlockDoor");
+        cell.unlock(kCellDoor);
         return true;
     }
     if (spell == "create bloodstone") {
@@ -267,7 +252,7 @@ bool castInCell(Turn& t) {
                "of the underground temple.  I found it too late...\"",
                "With that, the spirit of the prisoner slowly fades",
                "away, and the cell is silent once more."});
-        cell.exitOp(kPassage, "setMisc");
+        cell.clearMisc(kPassage);
         return true;
     }
     return t.say({"While there is no use for your spell here, you do ", "get in some practice."});
@@ -338,18 +323,18 @@ bool cellVerbs(Turn& t) {
     Room& cell = t.room;
     // Rows 1 to 8 work in the dark as well.
     if (t.is({"n", "north"})) {
-        if (isLocked(cell, kCellDoor)) {
+        if (cell.isLocked(kCellDoor)) {
             return t.say({"You will first have to unlock the door before",
                           "you can ever hope to go in that direction."});
         }
-        if (isClosed(cell, kCellDoor)) {
+        if (cell.isClosed(kCellDoor)) {
             return t.say({"You nimbly walk face first into the closed door.",
                           "Try opening it first, you twit."});
         }
         return t.leaveTo(room::kDungeonHallway, {"You exit the dungeon cell."});
     }
     if (t.is({"s", "south"})) {
-        if (!isClosed(cell, kPassage)) {
+        if (!cell.isClosed(kPassage)) {
             return t.leaveTo(room::kTunnel,
                              {"Getting down on your hands and knees, you crawl ",
                               "your way out of the dungeon cell. "});
@@ -457,8 +442,8 @@ bool searchInHallway(Turn& t) {
 
 bool openInHallway(Turn& t) {
     if (t.w2() != "door" && t.w3() != "door") return true;
-    if (isClosed(t.room, kStairDoor)) {
-        t.room.exitOp(kStairDoor, "openDoor");
+    if (t.room.isClosed(kStairDoor)) {
+        t.room.open(kStairDoor);
         return t.say({"You open the door to reveal a stairway leading up ", "to another floor."});
     }
     return t.say({"The door is already open.",
@@ -468,8 +453,8 @@ bool openInHallway(Turn& t) {
 
 bool closeInHallway(Turn& t) {
     if (t.w2() != "door") return true;
-    if (isClosed(t.room, kStairDoor)) return t.say("The door is already closed, you dimwit.");
-    t.room.exitOp(kStairDoor, "closeDoor");
+    if (t.room.isClosed(kStairDoor)) return t.say("The door is already closed, you dimwit.");
+    t.room.close(kStairDoor);
     return t.say("You close the door.");
 }
 
@@ -501,11 +486,11 @@ bool hallwayVerbs(Turn& t) {
     Room& hallway = t.room;
     if (t.is({"n", "north", "u", "up"})) {
         if (hallway.cameFrom() == room::kSecondFloorNorthHallway) {
-            hallway.exitOp(kStairDoor, "openDoor");
+            hallway.open(kStairDoor);
             return t.leaveTo(room::kSecondFloorNorthHallway,
                              {"You leave the dungeon and ascend the stairs."});
         }
-        if (isClosed(hallway, kStairDoor)) return t.say("Try opening the door first.");
+        if (hallway.isClosed(kStairDoor)) return t.say("Try opening the door first.");
         if (t.is({"u", "up"})) hallway.setFlag(kCellPassable, 1);
         return t.leaveTo(room::kSecondFloorNorthHallway,
                          {"You leave the dungeon behind and ascend the stairs."});
@@ -517,8 +502,8 @@ bool hallwayVerbs(Turn& t) {
         }
         if (!t.player.hasItem("iron key")) return t.say("You test the door to find it locked.");
         Room& cell = t.roomAt(room::kDungeonCell);
-        cell.exitOp(kCellDoor, "unlockDoor");
-        cell.exitOp(kCellDoor, "openDoor");
+        cell.unlock(kCellDoor);
+        cell.open(kCellDoor);
         hallway.setFlag(kCellPassable, 1);
         return t.leaveTo(room::kDungeonCell, {"You unlock the door and go inside the cell."});
     }
@@ -580,7 +565,7 @@ bool tunnelVerbs(Turn& t) {
         crawl(t);
         // The ruins' cameFrom stays as it was; what changes is the stone over the hole,
         // which now lets the wytch climb back down.
-        t.roomAt(room::kRuins).exitOp(kRuinsHole, "setMisc");
+        t.roomAt(room::kRuins).clearMisc(kRuinsHole);
         return t.leaveWithoutCameFrom(room::kRuins,
                                       {"You struggle your way up the tunnel until a stone blocks",
                                        "its end.  With minimal effort you push the stone aside,",

@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "model/player.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -16,8 +17,7 @@ namespace ts {
 
 namespace {
 
-// Library flag 0: the history book has been read (rooms with the Q-shaped symbol read it).
-constexpr int kBookReadFlag = 0;
+using namespace state::library;
 
 // ---------------------------------------------------------------------------
 // Room 2: 2nd floor - north hallway
@@ -135,7 +135,7 @@ bool readHistoryBook(Turn& t) {
            "Selenthe and Vorhaddin became the leaders of Good and Evil,",
            "later known as the gods or Immortals, and they commanded the",
            "mortals of the world of Kalvestra."});
-    t.room.setFlag(kBookReadFlag, 1);
+    t.room.setFlag(kBookRead, 1);
     return true;
 }
 

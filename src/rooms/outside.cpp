@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/room_numbers.h"
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -13,10 +14,7 @@ namespace ts {
 
 namespace {
 
-// Room 21's slot for the beam of light down to the ceremonial hall; room 18's slot for the
-// hole down to the tunnel, whose misc is 0 once the tunnel's mouth is open.
-constexpr int kBeam = 0;
-constexpr int kHole = 0;
+using namespace state::outside;
 
 // These rooms have no spells of their own: a cast only pays its cost.
 bool castOnly(Turn& t) {
@@ -28,7 +26,7 @@ bool castOnly(Turn& t) {
 // Room 21, the temple with statues
 
 bool beamIsOpen(Turn& t) {
-    return t.room.exitQuery(kBeam, "isClosed") == 0;
+    return !t.room.isClosed(kBeam);
 }
 
 void describeTemple(Turn& t) {
@@ -67,8 +65,8 @@ bool templeVerbs(Turn& t) {
     if (t.is({"d", "down"})) {
         if (!beamIsOpen(t)) return t.say("You can't go in that direction.");
         // The beam carries the player down once and is gone.
-        t.room.exitOp(kBeam, "closeDoor");
-        t.room.exitOp(kBeam, "lockDoor");
+        t.room.close(kBeam);
+        t.room.lock(kBeam);
         return t.leaveTo(
             room::kCeremonialCentre,
             {"You step into the beam of light and begin floating", "downwards below the floor."});
@@ -220,7 +218,7 @@ bool ruinsVerbs(Turn& t) {
                       "up there, you simply cannot fly."});
     }
     if (t.is({"d", "down"})) {
-        if (t.room.exitQuery(kHole, "getMisc") != 0) {
+        if (t.room.getMisc(kRuinsHole) != 0) {
             return t.say("You can't go in that direction.");
         }
         return t.leaveTo(room::kTunnel,

@@ -10,6 +10,7 @@
 #include "io/ending.h"
 #include "model/player.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -18,8 +19,7 @@ namespace ts {
 
 namespace {
 
-// Room 4, exit 0: the combination-lock door to the apothecary.
-constexpr int kApothecaryDoor = 0;
+using namespace state::puzzle_doors;
 
 // ---------------------------------------------------------------------------
 // Room 4: 2nd floor - west hallway
@@ -52,7 +52,7 @@ constexpr std::array<Grid, 4> kGrids = {{
 
 bool tryCombinationLock(Turn& t) {
     if (t.w2() != "door") return t.say("What are you trying to do?");
-    if (t.room.exitQuery(kApothecaryDoor, "isClosed") == 0) {
+    if (!t.room.isClosed(kApothecaryDoor)) {
         return t.say({"The door is already open, you git.  Just walk on into",
                       "the room.  Just beware of any fire-breathing dragons."});
     }
@@ -75,8 +75,8 @@ bool tryCombinationLock(Turn& t) {
     // so that nothing of it comes back as the next command.
     if (readNumberAnswer(guess) && guess == grid.answer) {
         t.say("The door unlocks and opens by itself");
-        t.room.exitOp(kApothecaryDoor, "unlockDoor");
-        t.room.exitOp(kApothecaryDoor, "openDoor");
+        t.room.unlock(kApothecaryDoor);
+        t.room.open(kApothecaryDoor);
         return true;
     }
     return t.say("The door doesn't open.  Your guess must have been wrong.");
@@ -142,7 +142,7 @@ bool westHallwayVerbs(Turn& t) {
     if (t.is({"s", "south"}))
         return t.leaveTo(room::kSecondFloorSouthHallway, {"You walk further down the hall."});
     if (t.is({"w", "west"})) {
-        if (t.room.exitQuery(kApothecaryDoor, "isClosed") != 0) {
+        if (t.room.isClosed(kApothecaryDoor)) {
             return t.say("The door is closed and locked.");
         }
         return t.leaveTo(room::kApothecary, {"You walk into the room."});

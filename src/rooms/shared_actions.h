@@ -14,8 +14,8 @@ void coolBoilingWater(Turn& t);
 // becomes an elixer. Called after the spell was cast and paid for; answers true.
 bool brewElixer(Turn& t);
 
-// Whether the library's history book has been read (room 3, flag 0): rooms that show
-// the Q-shaped symbol name it as Oruvane's only then.
+// Whether the library's history book has been read: rooms that show the Q-shaped symbol
+// name it as Oruvane's only then.
 bool historyBookRead(const RoomArray& rooms);
 
 }  // namespace ts

@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "io/console.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -16,7 +17,7 @@ namespace ts {
 
 namespace {
 
-constexpr int kDoubleDoors = 0;  // room 9's exit slot
+using namespace state::south_hallways;
 
 // Texts both hallways share.
 
@@ -123,7 +124,7 @@ void enterRoom9(Turn& t) {
 }
 
 bool doorsLocked(Turn& t) {
-    return t.room.exitQuery(kDoubleDoors, "isLocked") == 1;
+    return t.room.isLocked(kDoubleDoors);
 }
 
 // The doors ask for the Great Being's name, every time, open or not. The name is
@@ -135,8 +136,8 @@ bool askForTheName(Turn& t) {
     if (name == "oruvane" || name == "Oruvane") {
         t.say({"The voice again intones: 'You are correct, Believer.'",
                "The door then swings open by itself."});
-        t.room.exitOp(kDoubleDoors, "unlockDoor");
-        t.room.exitOp(kDoubleDoors, "openDoor");
+        t.room.unlock(kDoubleDoors);
+        t.room.open(kDoubleDoors);
         return true;
     }
     // The line is finished by the outcome; a player who does not know Psychic Block at

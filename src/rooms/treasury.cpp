@@ -7,6 +7,7 @@
 #include "combat/combat.h"
 #include "io/console.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 
@@ -14,7 +15,7 @@ namespace ts {
 
 namespace {
 
-constexpr int kTreasuryDoor = 0;  // room 14's exit slot
+using namespace state::treasury;
 
 // ---- North hallway ----
 
@@ -26,7 +27,7 @@ void describeNorthHallway() {
 }
 
 bool doorLocked(const Turn& t) {
-    return t.room.exitQuery(kTreasuryDoor, "isLocked") != 0;
+    return t.room.isLocked(kTreasuryDoor);
 }
 
 // The sign is in a strange script. A player who never learned Translate also gets the
@@ -113,8 +114,8 @@ bool tryPuzzleLock(Turn& t) {
         return t.say("The door remains very closed and very locked.");
     }
     t.say("The door unlocks and swings open.");
-    t.room.exitOp(kTreasuryDoor, "unlockDoor");
-    t.room.exitOp(kTreasuryDoor, "openDoor");
+    t.room.unlock(kTreasuryDoor);
+    t.room.open(kTreasuryDoor);
     return true;
 }
 
