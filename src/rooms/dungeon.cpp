@@ -7,8 +7,10 @@
 #include "io/ending.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
@@ -141,121 +143,137 @@ void saySenseOpening(const Turn& t) {
            "this place, and the stench of death hangs heavy in the air."});
 }
 
-bool castInCell(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    Room& cell = t.room;
+// Unlock and Mental Key: a door already unlocked wastes the spell.
+bool unlockCellDoor(Turn& t, std::initializer_list<std::string_view> unlocked) {
+    if (!t.room.isLocked(kCellDoor)) {
+        sayWastedUnlock(t);
+        return true;
+    }
+    t.say(unlocked);
+    t.room.unlock(kCellDoor);
+    return true;
+}
 
-    if (spell == "unlock") {
-        if (!cell.isLocked(kCellDoor)) {
-            sayWastedUnlock(t);
-            return true;
-        }
-        t.say({"As you cast the Unlock spell, you hear the lock making a ",
-               "faint clicking sound.  The door is now unlocked."});
-        cell.unlock(kCellDoor);
-        return true;
+bool castUnlock(Turn& t) {
+    return unlockCellDoor(t,
+                          {"As you cast the Unlock spell, you hear the lock making a ",
+                           "faint clicking sound.  The door is now unlocked."});
+}
+
+bool castMentalKey(Turn& t) {
+    return unlockCellDoor(t,
+                          {"You imagine the mechanism of the lock turning inside",
+                           "the door.  There is a faint click, and the door is",
+                           "now unlocked.",
+                           ""});
+}
+
+bool castIlluminate(Turn& t) {
+    t.say("Ah, much better!  Now you can see what you are doing.");
+    t.room.setFlag(kLight, 1);
+    return true;
+}
+
+// Runs in full every time, even on a door already destroyed.
+bool castElementTalk(Turn& t) {
+    t.say({"You kneel down on the cold floor of the cell and press",
+           "your palms flat against its stones.  Closing your eyes,",
+           "you reach out with your mind to the rock beneath you.",
+           "At first there is only silence, but slowly you become",
+           "aware of the stones, and of their pain.  For years they",
+           "have borne the weight of the temple above, and the",
+           "suffering of those who were locked away within them.",
+           "You share their agony as if it were your own, and for",
+           "a moment you fear that it will overwhelm you.",
+           "Gently, you speak to the stones.  You tell them of your",
+           "plight and ask them to help you escape this prison.",
+           "They are slow to answer, but at last they agree.",
+           "A deep rumble fills the cell as the rocks around the",
+           "door begin to shift and grind against one another.",
+           "The frame of the door groans under the strain, then",
+           "the wood cracks and splinters as the stones push it",
+           "outwards.  When the dust settles, little is left of",
+           "the door but a few broken planks hanging from the hinges."});
+    t.player.changeLife(-2);
+    t.player.changeEssence(-3);
+    t.room.clearMisc(kCellDoor);
+    t.room.unlock(kCellDoor);
+    t.room.open(kCellDoor);
+    return true;
+}
+
+bool castSense(Turn& t) {
+    saySenseOpening(t);
+    return t.say({"Yet beneath it all there is a sliver of hope, though you",
+                  "cannot quite make out where it comes from."});
+}
+
+bool castHistory(Turn& t) {
+    saySenseOpening(t);
+    t.say({"For a brief moment an image from the past comes to you:",
+           "a prisoner moving a stone in the wall of this very cell",
+           "and slipping away through a passage behind it."});
+    t.room.clearMisc(kPassage);
+    return true;
+}
+
+bool castCreateBloodstone(Turn& t) {
+    if (!t.player.hasItem("stone")) {
+        return t.say({"You cast the spell, only to realize that you have no",
+                      "stone to cast it upon.  The spell was a waste of your",
+                      "Essence."});
     }
-    if (spell == "translate")
-        return t.say("You now have the ability to translate foreign languages");
-    if (spell == "illuminate") {
-        t.say("Ah, much better!  Now you can see what you are doing.");
-        cell.setFlag(kLight, 1);
-        return true;
+    t.say({"You hold the stone in your hand and imbue it with your",
+           "Essence.  It is now a BloodStone, with which you can create",
+           "a Magic Circle that protects against spirits."});
+    t.player.removeItem("stone");
+    t.player.addItem("BloodStone", 1);
+    return true;
+}
+
+// Without a BloodStone's circle the prisoner's spirit kills the wytch.
+bool castSpiritTalk(Turn& t) {
+    if (!t.player.hasItem("BloodStone")) {
+        t.say({"You reach out into the world of the dead and call to",
+               "the spirit of the prisoner.  A pale, angry shape rises",
+               "from the bones, and with nothing to protect you, you",
+               "are at its mercy.  The vengeful spirit falls upon you",
+               "and tears at your soul, devouring it piece by piece",
+               "until nothing of you remains.",
+               "",
+               "...and if you didn't realize it yet, you're dead."});
+        endGame(kEndDeath);
     }
-    if (spell == "element talk") {
-        // Runs in full every time, even on a door already destroyed.
-        t.say({"You kneel down on the cold floor of the cell and press",
-               "your palms flat against its stones.  Closing your eyes,",
-               "you reach out with your mind to the rock beneath you.",
-               "At first there is only silence, but slowly you become",
-               "aware of the stones, and of their pain.  For years they",
-               "have borne the weight of the temple above, and the",
-               "suffering of those who were locked away within them.",
-               "You share their agony as if it were your own, and for",
-               "a moment you fear that it will overwhelm you.",
-               "Gently, you speak to the stones.  You tell them of your",
-               "plight and ask them to help you escape this prison.",
-               "They are slow to answer, but at last they agree.",
-               "A deep rumble fills the cell as the rocks around the",
-               "door begin to shift and grind against one another.",
-               "The frame of the door groans under the strain, then",
-               "the wood cracks and splinters as the stones push it",
-               "outwards.  When the dust settles, little is left of",
-               "the door but a few broken planks hanging from the hinges."});
-        t.player.changeLife(-2);
-        t.player.changeEssence(-3);
-        cell.clearMisc(kCellDoor);
-        cell.unlock(kCellDoor);
-        cell.open(kCellDoor);
-        return true;
-    }
-    if (spell == "sense") {
-        saySenseOpening(t);
-        return t.say({"Yet beneath it all there is a sliver of hope, though you",
-                      "cannot quite make out where it comes from."});
-    }
-    if (spell == "history") {
-        saySenseOpening(t);
-        t.say({"For a brief moment an image from the past comes to you:",
-               "a prisoner moving a stone in the wall of this very cell",
-               "and slipping away through a passage behind it."});
-        cell.clearMisc(kPassage);
-        return true;
-    }
-    if (spell == "mental key") {
-        if (!cell.isLocked(kCellDoor)) {
-            sayWastedUnlock(t);
-            return true;
-        }
-        t.say({"You imagine the mechanism of the lock turning inside",
-               "the door.  There is a faint click, and the door is",
-               "now unlocked.",
-               ""});
-        cell.unlock(kCellDoor);
-        return true;
-    }
-    if (spell == "create bloodstone") {
-        if (!t.player.hasItem("stone")) {
-            return t.say({"You cast the spell, only to realize that you have no",
-                          "stone to cast it upon.  The spell was a waste of your",
-                          "Essence."});
-        }
-        t.say({"You hold the stone in your hand and imbue it with your",
-               "Essence.  It is now a BloodStone, with which you can create",
-               "a Magic Circle that protects against spirits."});
-        t.player.removeItem("stone");
-        t.player.addItem("BloodStone", 1);
-        return true;
-    }
-    if (spell == "spirit talk") {
-        if (!t.player.hasItem("BloodStone")) {
-            t.say({"You reach out into the world of the dead and call to",
-                   "the spirit of the prisoner.  A pale, angry shape rises",
-                   "from the bones, and with nothing to protect you, you",
-                   "are at its mercy.  The vengeful spirit falls upon you",
-                   "and tears at your soul, devouring it piece by piece",
-                   "until nothing of you remains.",
-                   "",
-                   "...and if you didn't realize it yet, you're dead."});
-            endGame(kEndDeath);
-        }
-        t.say({"Using the BloodStone, you draw a Magic Circle upon the",
-               "floor and step inside it.  Safe within its protection,",
-               "you reach out into the world of the dead and call to",
-               "the spirit of the prisoner whose bones lie beside you.",
-               "A pale, angry shape rises from the remains and circles",
-               "you, but it cannot cross the line of the Magic Circle.",
-               "At last its anger fades, and it speaks to you in a",
-               "voice as thin as a draught:  \"There is a passage",
-               "concealed in the south wall of this cell.  It leads out",
-               "of the underground temple.  I found it too late...\"",
-               "With that, the spirit of the prisoner slowly fades",
-               "away, and the cell is silent once more."});
-        cell.clearMisc(kPassage);
-        return true;
-    }
-    return t.say({"While there is no use for your spell here, you do ", "get in some practice."});
+    t.say({"Using the BloodStone, you draw a Magic Circle upon the",
+           "floor and step inside it.  Safe within its protection,",
+           "you reach out into the world of the dead and call to",
+           "the spirit of the prisoner whose bones lie beside you.",
+           "A pale, angry shape rises from the remains and circles",
+           "you, but it cannot cross the line of the Magic Circle.",
+           "At last its anger fades, and it speaks to you in a",
+           "voice as thin as a draught:  \"There is a passage",
+           "concealed in the south wall of this cell.  It leads out",
+           "of the underground temple.  I found it too late...\"",
+           "With that, the spirit of the prisoner slowly fades",
+           "away, and the cell is silent once more."});
+    t.room.clearMisc(kPassage);
+    return true;
+}
+
+const Reply kCellSpells[] = {
+    {{"unlock"}, {}, castUnlock},
+    {{"translate"}, {"You now have the ability to translate foreign languages"}},
+    {{"illuminate"}, {}, castIlluminate},
+    {{"element talk"}, {}, castElementTalk},
+    {{"sense"}, {}, castSense},
+    {{"history"}, {}, castHistory},
+    {{"mental key"}, {}, castMentalKey},
+    {{"create bloodstone"}, {}, castCreateBloodstone},
+    {{"spirit talk"}, {}, castSpiritTalk},
+};
+
+bool castInCell(Turn& t) {
+    return castWith(t, kCellSpells, text::kNoUseForSpellBlank);
 }
 
 bool talkInCell(Turn& t) {
@@ -507,7 +525,7 @@ bool hallwayVerbs(Turn& t) {
         hallway.setFlag(kCellPassable, 1);
         return t.leaveTo(room::kDungeonCell, {"You unlock the door and go inside the cell."});
     }
-    if (t.is({"w", "west"})) return t.say("You can't go in that direction.");
+    if (t.is({"w", "west"})) return t.say(text::kNoWay);
     if (t.is({"e", "east"})) {
         return t.say({"You walk down the short hall to the east end, but find",
                       "nothing there of any interest.  Having achieved nothing,",
