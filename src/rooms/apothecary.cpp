@@ -10,6 +10,7 @@
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
@@ -280,7 +281,7 @@ bool apothecaryVerbs(Turn& t) {
     if (t.is({"e", "east"}))
         return t.leaveTo(room::kSecondFloorWestHallway, {"You leave the apothecary."});
     if (t.is({"n", "north", "s", "south", "w", "west"})) {
-        return t.say("You can't go in that direction.");
+        return t.say(text::kNoWay);
     }
     if (t.is({"look", "search"})) return lookInApothecary(t);
     if (t.is({"cast"})) return castInApothecary(t);

@@ -11,6 +11,7 @@
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
@@ -335,7 +336,7 @@ bool darkSideVerbs(Turn& t) {
                          {"You walk back to the center of the altar room."});
     }
     if (t.is({"w", "west", "n", "north", "s", "south"})) {
-        return t.say("You can't go in that direction.");
+        return t.say(text::kNoWay);
     }
     if (altarVerbs(t, kDarkAltar)) return true;
     if (t.is({"kill", "sacrifice"}) && t.w2() == "self") {
@@ -425,7 +426,7 @@ bool lightSideVerbs(Turn& t) {
                          {"You walk back to the center of the altar room."});
     }
     if (t.is({"e", "east", "n", "north", "s", "south"})) {
-        return t.say("You can't go in that direction.");
+        return t.say(text::kNoWay);
     }
     if (altarVerbs(t, kLightAltar)) return true;
     if (t.is({"sacrifice"}) && t.w2() == "self") {

@@ -12,14 +12,15 @@
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
 namespace {
 
-using Lines = std::span<const std::string_view>;
+using LineArray = std::span<const std::string_view>;
 
-bool sayLines(Lines lines) {
+bool sayLines(LineArray lines) {
     for (std::string_view line : lines) say(line);
     return true;
 }
@@ -28,8 +29,6 @@ bool sayLines(Lines lines) {
 bool namesThing(const Turn& t, std::string_view thing) {
     return t.w2() == thing || t.w3() == thing;
 }
-
-constexpr std::string_view kNoWay = "You can't go in that direction.";
 
 // ---- The two hallways ----
 
@@ -85,7 +84,7 @@ bool westHallwayVerbs(Turn& t) {
     if (t.is({"s", "south"})) return t.leaveTo(room::kFirstFloorSouthHallway, {});
     if (t.is({"w", "west"})) return slipThroughCurtain(t, room::kVorhaddinPrayerRoom);
     if (t.is({"go"})) return goThroughDoorway(t, room::kVorhaddinPrayerRoom);
-    if (t.is({"e", "east"})) return t.say(kNoWay);
+    if (t.is({"e", "east"})) return t.say(text::kNoWay);
     if (t.is({"u", "up"})) return noWayUp(t);
     if (t.is({"look"})) return lookInHallway(t, describeWestHallway);
     if (t.is({"cast"})) {
@@ -114,7 +113,7 @@ bool eastHallwayVerbs(Turn& t) {
     if (t.is({"s", "south"})) return t.leaveTo(room::kFirstFloorSouthHallway, {});
     if (t.is({"e", "east"})) return slipThroughCurtain(t, room::kSelenthePrayerRoom);
     if (t.is({"go"})) return goThroughDoorway(t, room::kSelenthePrayerRoom);
-    if (t.is({"w", "west"})) return t.say(kNoWay);
+    if (t.is({"w", "west"})) return t.say(text::kNoWay);
     if (t.is({"u", "up"})) return noWayUp(t);
     if (t.is({"look"})) return lookInHallway(t, describeEastHallway);
     if (t.is({"cast"})) return castInEastHallway(t);
@@ -212,15 +211,15 @@ constexpr std::string_view kBehindSelentheTapestry[] = {
 struct Shrine {
     void (*describe)();
     std::string_view relic;  // the offering lying on the altar
-    Lines altarWithRelic;
-    Lines altar;
-    Lines cloth;
-    Lines symbols;
-    Lines relicLook;
+    LineArray altarWithRelic;
+    LineArray altar;
+    LineArray cloth;
+    LineArray symbols;
+    LineArray relicLook;
     std::string_view relicMissingLook;
     std::string_view relicTaken;
     std::string_view relicMissingTake;
-    Lines behindTapestry;
+    LineArray behindTapestry;
     std::string_view sensed;
 };
 
@@ -336,7 +335,7 @@ bool alreadyStanding(const Turn& t) {
 bool vorhaddinRoomVerbs(Turn& t) {
     if (t.is({"e", "east"}))
         return t.leaveTo(room::kFirstFloorWestHallway, {"You leave the prayer room."});
-    if (t.is({"n", "north", "s", "south", "w", "west"})) return t.say(kNoWay);
+    if (t.is({"n", "north", "s", "south", "w", "west"})) return t.say(text::kNoWay);
     if (t.is({"look"})) return lookInShrine(t, kVorhaddin);
     if (t.is({"cast"})) return castInShrine(t, kVorhaddin);
     if (t.is({"get", "take"})) return takeInShrine(t, kVorhaddin);
@@ -361,7 +360,7 @@ bool prayToSelenthe(Turn& t) {
 bool selentheRoomVerbs(Turn& t) {
     if (t.is({"w", "west"}))
         return t.leaveTo(room::kFirstFloorEastHallway, {"You leave the prayer room."});
-    if (t.is({"n", "north", "s", "south", "e", "east"})) return t.say(kNoWay);
+    if (t.is({"n", "north", "s", "south", "e", "east"})) return t.say(text::kNoWay);
     if (t.is({"look"})) return lookInShrine(t, kSelenthe);
     if (t.is({"cast"})) return castInShrine(t, kSelenthe);
     if (t.is({"get", "take"})) return takeInShrine(t, kSelenthe);

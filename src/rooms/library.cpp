@@ -12,6 +12,7 @@
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
@@ -53,8 +54,7 @@ bool lookInNorthHallway(Turn& t) {
         return libraryDoorSign(t, "With the aid of your Translate spell, you are able to ");
     }
     if (isOneOf(what, {"corridor", "hall"})) {
-        return t.say({"It is a fairly ordinary and dull, stone corridor running",
-                      "in an east to west direction."});
+        return t.say(text::kPlainCorridor);
     }
     if (isOneOf(what, {"door", "doors"})) {
         return t.say({"It is a set of wooden double doors which look nothing out",
@@ -72,7 +72,7 @@ bool castInNorthHallway(Turn& t) {
         return t.say({"You cast the Translate spell.  You now have the ",
                       "ability to read strange and foreign languages."});
     }
-    return t.say({"While there is no use for your spell here, you do ", "get in some practice."});
+    return t.say(text::kNoUseForSpellBlank);
 }
 
 bool northHallwayVerbs(Turn& t) {
@@ -82,8 +82,7 @@ bool northHallwayVerbs(Turn& t) {
     if (t.is({"e", "east"}))
         return t.leaveTo(room::kSecondFloorEastHallway, {"You walk down the hallway.", ""});
     if (t.is({"w", "west"})) {
-        return t.leaveTo(room::kSecondFloorWestHallway,
-                         {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kSecondFloorWestHallway, text::kWalkWest);
     }
     if (t.is({"s", "south"}))
         return t.leaveTo(room::kLibrary, {"You open the door and enter the room."});
@@ -275,7 +274,7 @@ bool libraryVerbs(Turn& t) {
         return t.leaveTo(room::kSecondFloorSouthHallway,
                          {"You exit the library through the south exit."});
     }
-    if (t.is({"e", "east", "w", "west"})) return t.say("You can't go in that direction.");
+    if (t.is({"e", "east", "w", "west"})) return t.say(text::kNoWay);
     if (t.is({"look"})) return lookInLibrary(t);
     if (t.is({"cast"})) return castInLibrary(t);
     if (t.is({"read"})) return readInLibrary(t);

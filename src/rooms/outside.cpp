@@ -9,6 +9,7 @@
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
@@ -63,7 +64,7 @@ bool lookInTemple(Turn& t) {
 bool templeVerbs(Turn& t) {
     if (t.is({"s", "south"})) return t.leaveTo(room::kFrontOfTemple, {"You leave the temple."});
     if (t.is({"d", "down"})) {
-        if (!beamIsOpen(t)) return t.say("You can't go in that direction.");
+        if (!beamIsOpen(t)) return t.say(text::kNoWay);
         // The beam carries the player down once and is gone.
         t.room.close(kBeam);
         t.room.lock(kBeam);
@@ -73,7 +74,7 @@ bool templeVerbs(Turn& t) {
     }
     if (t.is({"u", "up"})) return t.say("You certainly can't go in that direction.");
     if (t.is({"n", "north", "e", "east", "w", "west"})) {
-        return t.say("You can't go in that direction.");
+        return t.say(text::kNoWay);
     }
     if (t.is({"look"})) return lookInTemple(t);
     if (t.is({"cast"})) return castOnly(t);
@@ -219,7 +220,7 @@ bool ruinsVerbs(Turn& t) {
     }
     if (t.is({"d", "down"})) {
         if (t.room.getMisc(kRuinsHole) != 0) {
-            return t.say("You can't go in that direction.");
+            return t.say(text::kNoWay);
         }
         return t.leaveTo(room::kTunnel,
                          {"You move away the rubble and move into the hole in", "the ground."});

@@ -12,28 +12,13 @@
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
 namespace {
 
 using namespace state::south_hallways;
-
-// Texts both hallways share.
-
-bool lookAtCorridor(Turn& t) {
-    return t.say({"It is a fairly ordinary and dull, stone corridor running",
-                  "in an east to west direction."});
-}
-
-bool translateCast(Turn& t) {
-    return t.say({"You cast the Translate spell.  You now have the",
-                  "ability to read strange and foreign languages."});
-}
-
-bool spellOfNoUse(Turn& t) {
-    return t.say({"While there is no use for your spell here, you do", "get in some practice."});
-}
 
 // Room 8, at the bottom of the stairs.
 
@@ -64,7 +49,7 @@ bool readLibrarySign(Turn& t) {
 bool lookInRoom8(Turn& t) {
     const std::string& what = t.w2();
     if (what == "sign") return readLibrarySign(t);
-    if (isOneOf(what, {"corridor", "hall"})) return lookAtCorridor(t);
+    if (isOneOf(what, {"corridor", "hall"})) return t.say(text::kPlainCorridor);
     if (isOneOf(what, {"door", "doors"})) {
         return t.say({"It is a plain wooden door which looks nothing out of the",
                       "ordinary.  You test the handle and find that the door is",
@@ -78,11 +63,11 @@ bool lookInRoom8(Turn& t) {
 bool castInRoom8(Turn& t) {
     const std::string spell = t.spellName();
     if (!t.cast(spell)) return true;
-    if (spell == "translate") return translateCast(t);
+    if (spell == "translate") return t.say(text::kTranslateCast);
     if (isOneOf(spell, {"sense", "history"})) {
         return t.say("You sense nothing inherently strange about this place.");
     }
-    return spellOfNoUse(t);
+    return t.say(text::kNoUseForSpell);
 }
 
 bool room8Verbs(Turn& t) {
@@ -99,8 +84,7 @@ bool room8Verbs(Turn& t) {
                          {"You walk down the hallway to the east.", ""});
     }
     if (t.is({"w", "west"})) {
-        return t.leaveTo(room::kSecondFloorWestHallway,
-                         {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kSecondFloorWestHallway, text::kWalkWest);
     }
     if (t.is({"look"})) return lookInRoom8(t);
     if (t.is({"cast"})) return castInRoom8(t);
@@ -157,7 +141,7 @@ bool askForTheName(Turn& t) {
 
 bool lookInRoom9(Turn& t) {
     const std::string& what = t.w2();
-    if (isOneOf(what, {"corridor", "hall"})) return lookAtCorridor(t);
+    if (isOneOf(what, {"corridor", "hall"})) return t.say(text::kPlainCorridor);
     if (isOneOf(what, {"door", "doors"})) {
         if (doorsLocked(t)) {
             return t.say({"There are a large set of closed double doors in front of you",
@@ -180,7 +164,7 @@ bool lookInRoom9(Turn& t) {
 bool castInRoom9(Turn& t) {
     const std::string spell = t.spellName();
     if (!t.cast(spell)) return true;
-    if (spell == "translate") return translateCast(t);
+    if (spell == "translate") return t.say(text::kTranslateCast);
     if (spell == "sense") {
         return t.say(
             {"You Sense a great deal of latent energies radiating from", "the double doors."});
@@ -188,7 +172,7 @@ bool castInRoom9(Turn& t) {
     if (spell == "psychic block") {
         return t.say("Your spell prepares you to block off any psychic attacks.");
     }
-    return spellOfNoUse(t);
+    return t.say(text::kNoUseForSpell);
 }
 
 bool room9Verbs(Turn& t) {
@@ -202,8 +186,7 @@ bool room9Verbs(Turn& t) {
     }
     if (t.is({"n", "north"})) {
         if (doorsLocked(t)) {
-            return t.say(
-                {"You will have to open the door first before you can go", "in that direction."});
+            return t.say(text::kOpenTheDoorFirst);
         }
         return t.leaveTo(room::kCeremonialCentre,
                          {"Taking a deep breath, you walk through the double doors."});
@@ -212,8 +195,7 @@ bool room9Verbs(Turn& t) {
         return t.leaveTo(room::kFirstFloorEastHallway, {"You walk down the hallway to the east."});
     }
     if (t.is({"w", "west"})) {
-        return t.leaveTo(room::kFirstFloorWestHallway,
-                         {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kFirstFloorWestHallway, text::kWalkWest);
     }
     if (t.is({"look"})) return lookInRoom9(t);
     if (t.is({"cast"})) return castInRoom9(t);

@@ -10,6 +10,7 @@
 #include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
@@ -39,8 +40,7 @@ bool readSign(Turn& t) {
 
 bool goNorth(Turn& t) {
     if (doorLocked(t)) {
-        return t.say(
-            {"You will have to open the door first before you can go", "in that direction."});
+        return t.say(text::kOpenTheDoorFirst);
     }
     return t.leaveTo(room::kTreasury, {"You enter into the treasury."});
 }
@@ -48,8 +48,7 @@ bool goNorth(Turn& t) {
 bool lookInNorthHallway(Turn& t) {
     const std::string& what = t.w2();
     if (isOneOf(what, {"corridor", "hall"})) {
-        return t.say({"It is a fairly ordinary and dull, stone corridor running",
-                      "in an east to west direction."});
+        return t.say(text::kPlainCorridor);
     }
     if (isOneOf(what, {"door", "doors"})) {
         if (!doorLocked(t)) return t.say("The door is wide open.");
@@ -69,8 +68,7 @@ bool castInNorthHallway(Turn& t) {
         return t.say({"Your spell isn't strong enough to break the door's", "puzzle lock."});
     }
     if (spell == "translate") {
-        return t.say({"You cast the Translate spell.  You now have the",
-                      "ability to read strange and foreign languages."});
+        return t.say(text::kTranslateCast);
     }
     if (isOneOf(spell, {"sense", "history"})) {
         return t.say({"You Sense that there is a strong ward surrounding this",
@@ -81,7 +79,7 @@ bool castInNorthHallway(Turn& t) {
                       "understanding how the lock works, but it seems to work",
                       "off a sequence or pattern of numbers."});
     }
-    return t.say({"While there is no use for your spell here, you do", "get in some practice."});
+    return t.say(text::kNoUseForSpell);
 }
 
 struct Sequence {
@@ -126,8 +124,7 @@ bool northHallwayVerbs(Turn& t) {
     if (t.is({"e", "east"}))
         return t.leaveTo(room::kFirstFloorEastHallway, {"You walk down the hallway."});
     if (t.is({"w", "west"})) {
-        return t.leaveTo(room::kFirstFloorWestHallway,
-                         {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kFirstFloorWestHallway, text::kWalkWest);
     }
     if (t.is({"look"})) return lookInNorthHallway(t);
     if (t.is({"cast"})) return castInNorthHallway(t);
@@ -225,7 +222,7 @@ bool treasuryVerbs(Turn& t) {
     if (t.is({"s", "south"}))
         return t.leaveTo(room::kFirstFloorNorthHallway, {"You leave the treasury."});
     if (t.is({"n", "north", "e", "east", "w", "west"})) {
-        return t.say("You can't go in that direction.");
+        return t.say(text::kNoWay);
     }
     if (t.is({"look"})) return lookInTreasury(t);
     if (t.is({"cast"})) {
