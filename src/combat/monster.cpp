@@ -6,23 +6,12 @@ namespace ts {
 
 namespace {
 
-struct MonsterType {
-    std::string_view name;
-    int life;
-    int essence;
-    int attackSkill;
-    int attackPower;
-    int defense;
-    int attackBonus;
-    DamageRange openingBlast;
-};
-
 // Indexed by type: the final opponent first, then the temple's three kinds.
 constexpr std::array<MonsterType, 4> kMonsterTypes = {{
-    {"Thoughtsmith", 30, 100, 11, 3, 7, 0, {5, 10}},
-    {"Oruvane Cleric", 25, 60, 11, 4, 12, 0, {3, 7}},
-    {"Oruvane Disciple", 35, 45, 12, 5, 8, 0, {2, 6}},
-    {"Oruvane Acolyte", 15, 30, 9, 3, 5, 0, {1, 5}},
+    {"Thoughtsmith", 30, 100, 11, 3, 7, 0, {8, 2, 5, 7, {5, 10}, {3, 15}, "his dagger", "spears"}},
+    {"Oruvane Cleric", 25, 60, 11, 4, 12, 0, {7, 3, 6, 7, {3, 7}, {2, 9}, "a cudgel", "spears"}},
+    {"Oruvane Disciple", 35, 45, 12, 5, 8, 0, {6, 3, 6, 6, {2, 6}, {0, 0}, "a staff", "spears"}},
+    {"Oruvane Acolyte", 15, 30, 9, 3, 5, 0, {4, 3, 4, 4, {1, 5}, {0, 0}, "his dagger", "shoots"}},
 }};
 
 }  // namespace
@@ -39,8 +28,12 @@ bool isMonsterType(int type) {
     return type >= 0 && type < static_cast<int>(kMonsterTypes.size());
 }
 
+const MonsterType& monsterType(int type) {
+    return kMonsterTypes[static_cast<std::size_t>(type)];
+}
+
 Monster makeMonster(int type) {
-    const MonsterType& t = kMonsterTypes[static_cast<std::size_t>(type)];
+    const MonsterType& t = monsterType(type);
     Monster monster(t.name, t.life, t.essence);
     monster.setAttackSkill(t.attackSkill);
     monster.setAttackPower(t.attackPower);
@@ -50,7 +43,7 @@ Monster makeMonster(int type) {
 }
 
 DamageRange openingBlastRange(int type) {
-    return kMonsterTypes[static_cast<std::size_t>(type)].openingBlast;
+    return monsterType(type).moves.blast;
 }
 
 }  // namespace ts
