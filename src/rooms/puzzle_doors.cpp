@@ -200,49 +200,57 @@ void stupidAnswer(Player& player) {
     endNow(0);
 }
 
+struct Question {
+    std::string_view question;
+    std::initializer_list<std::string_view> options;
+    char right;
+    std::initializer_list<std::string_view> onRight;  // said after a right answer
+    std::initializer_list<std::string_view> onWrong;  // said with the small shock
+    char stupid = 0;  // the answer that earns the large shock instead
+};
+
+const Question kQuestions[] = {
+    {"Which programming language is linked with Kernighan and Ritchie?",
+     {"Java", "FORTRAN", "C", "COBOL"},
+     'c',
+     {},
+     {"You get a small shock for the wrong answer.", ""}},
+    {"Which pair of people founded Apple Computer?",
+     {"Bill Gates and Paul Allen",
+      "Beavis and Butt-Head",
+      "Granny Smith and Sons",
+      "Steve Jobs and Steve Wozniak",
+      "Brian Kernighan and Dennis Ritchie"},
+     'd',
+     {""},
+     {"You receive a small shock for your wrong answer.", ""}},
+    {"Who is considered the first programmer?",
+     {"Ada Lovelace", "Bill Gates", "Charles Babbage", "Linus Torvalds", "Alan Turing"},
+     'a',
+     {""},
+     {"You receive a small shock for your incorrect answer."},
+     'b'},
+};
+
 // The door's three questions, asked in full every time; the door keeps no memory of them.
 bool questionDoor(Turn& t) {
-    Player& player = t.player;
-    int right = 0;
     say({"A voice speaks from inside your head: 'To open this door you",
          "must answer me these questions three, ere the other si-- oh,",
          "sorry, wrong script.  Just answer the three questions.'",
          ""});
-
-    if (askQuestion("Which programming language is linked with Kernighan and Ritchie?",
-                    {"Java", "FORTRAN", "C", "COBOL"}) == 'c') {
-        ++right;
-    } else {
-        say({"You get a small shock for the wrong answer.", ""});
-        player.changeLife(-1);
+    int right = 0;
+    for (const Question& q : kQuestions) {
+        const char answer = askQuestion(q.question, q.options);
+        if (answer == q.right) {
+            ++right;
+            for (std::string_view line : q.onRight) say(line);
+        } else if (q.stupid != 0 && answer == q.stupid) {
+            stupidAnswer(t.player);
+        } else {
+            for (std::string_view line : q.onWrong) say(line);
+            t.player.changeLife(-1);
+        }
     }
-
-    if (askQuestion("Which pair of people founded Apple Computer?",
-                    {"Bill Gates and Paul Allen",
-                     "Beavis and Butt-Head",
-                     "Granny Smith and Sons",
-                     "Steve Jobs and Steve Wozniak",
-                     "Brian Kernighan and Dennis Ritchie"}) == 'd') {
-        ++right;
-        say("");
-    } else {
-        say({"You receive a small shock for your wrong answer.", ""});
-        player.changeLife(-1);
-    }
-
-    const char third = askQuestion(
-        "Who is considered the first programmer?",
-        {"Ada Lovelace", "Bill Gates", "Charles Babbage", "Linus Torvalds", "Alan Turing"});
-    if (third == 'a') {
-        ++right;
-        say("");
-    } else if (third == 'b') {
-        stupidAnswer(player);
-    } else {
-        say("You receive a small shock for your incorrect answer.");
-        player.changeLife(-1);
-    }
-
     say("");
     if (right == 3) {
         return t.say({"With your final correct answer, the door swings open.  You",
