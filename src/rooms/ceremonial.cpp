@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -199,12 +200,13 @@ struct Altar {
     std::string_view offering;  // "amulet" or "candle"
     std::string_view noneToUse;
     std::string_view noneToGive;
-    // The altar look: two lines, then a third that goes on with the bowl's state.
-    std::string_view look1, look2, look3;
-    std::string_view gift1, gift2;  // the bowl holding the offering
+    Lines look;                   // the altar's first two lines
+    std::string_view bowl;        // the third line begins so and goes on with the bowl's state:
+    std::string_view giftInBowl;  // the offering in the bowl, ending the third line,
+    std::string_view giftRests;   // and the fourth
     void (*describe)();
     void (*place)(Turn& t);
-    std::string_view senseReply1, senseReply2;  // Sense and History at this end
+    Lines sensed;  // Sense and History at this end
 };
 
 void sayTryAndTakeBack(const std::string& object) {
@@ -213,11 +215,11 @@ void sayTryAndTakeBack(const std::string& object) {
 }
 
 bool lookAtAltar(Turn& t, const Altar& a) {
-    say({a.look1, a.look2});
+    say(a.look);
     if (t.room.hasItem(a.offering)) {
-        say({std::string(a.look3) + std::string(a.gift1), a.gift2});
+        say({std::string(a.bowl) + std::string(a.giftInBowl), a.giftRests});
     } else {
-        say({std::string(a.look3) + "The offering bowl is empty,",
+        say({std::string(a.bowl) + "The offering bowl is empty,",
              "and almost begs to you for a gift."});
     }
     return true;
@@ -242,7 +244,7 @@ bool lookAtSide(Turn& t, const Altar& a) {
 bool castAtSide(Turn& t, const Altar& a) {
     const std::string spell = t.spellName();
     if (!t.cast(spell)) return true;
-    if (isOneOf(spell, {"sense", "history"})) return t.say({a.senseReply1, a.senseReply2});
+    if (isOneOf(spell, {"sense", "history"})) return t.say(a.sensed);
     sayHallSpell(spell);
     return true;
 }
@@ -315,19 +317,19 @@ void placeAmulet(Turn& t) {
     if (columnIsUp(t)) announceColumn();
 }
 
-constexpr Altar kDarkAltar = {
-    "amulet",
-    "You don't have an amulet to use.",
-    "You don't have an amulet to give.",
-    "The altar of Vorhaddin looks like a large stone mushroom",
-    "growing out of the floor.  A small offering bowl has been",
-    "carved into the top of it.  ",
-    "Your gift of an amulet is",
-    "resting in the offering bowl.",
-    describeDarkSide,
-    placeAmulet,
-    "The amount of Evil you sense over at this end nearly makes",
-    "you nauseous to even stand over here.",
+const Altar kDarkAltar = {
+    .offering = "amulet",
+    .noneToUse = "You don't have an amulet to use.",
+    .noneToGive = "You don't have an amulet to give.",
+    .look = {"The altar of Vorhaddin looks like a large stone mushroom",
+             "growing out of the floor.  A small offering bowl has been"},
+    .bowl = "carved into the top of it.  ",
+    .giftInBowl = "Your gift of an amulet is",
+    .giftRests = "resting in the offering bowl.",
+    .describe = describeDarkSide,
+    .place = placeAmulet,
+    .sensed = {"The amount of Evil you sense over at this end nearly makes",
+               "you nauseous to even stand over here."},
 };
 
 bool darkSideVerbs(Turn& t) {
@@ -365,19 +367,19 @@ void placeCandle(Turn& t) {
     t.room.addItem("candle", 1);
 }
 
-constexpr Altar kLightAltar = {
-    "candle",
-    "You don't have an candle to use.",
-    "You don't have a candle to give.",
-    "The altar of Selenthe is a simple stone altar carved from",
-    "a beautiful white stone.  A small offering bowl has been",
-    "carved into its top.  ",
-    "Your gift of a candle is",
-    "standing in the offering bowl.",
-    describeLightSide,
-    placeCandle,
-    "You feel very warm and comfortable at this end of the large",
-    "room.  You almost feel tempted to take a short nap.",
+const Altar kLightAltar = {
+    .offering = "candle",
+    .noneToUse = "You don't have an candle to use.",
+    .noneToGive = "You don't have a candle to give.",
+    .look = {"The altar of Selenthe is a simple stone altar carved from",
+             "a beautiful white stone.  A small offering bowl has been"},
+    .bowl = "carved into its top.  ",
+    .giftInBowl = "Your gift of a candle is",
+    .giftRests = "standing in the offering bowl.",
+    .describe = describeLightSide,
+    .place = placeCandle,
+    .sensed = {"You feel very warm and comfortable at this end of the large",
+               "room.  You almost feel tempted to take a short nap."},
 };
 
 // The candle on the altar catches light: the light offering is made. Lighting it again
