@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "combat/combat.h"
 #include "io/console.h"
 #include "io/ending.h"
 #include "model/player.h"
@@ -29,11 +28,6 @@ void describeWestHallway() {
          "",
          "A cold draught blows through this hallway, which runs from",
          "north to south.  To the west is a door with a sign above it."});
-}
-
-void enterWestHallway(Turn& t) {
-    describeWestHallway();
-    runEncounter(t.player, kRandomEncounter);
 }
 
 // The lock's grids. Every side of the ring adds up to the missing centre number.
@@ -305,19 +299,24 @@ bool eastHallwayVerbs(Turn& t) {
     return false;
 }
 
-void enterEastHallway(Turn& t) {
-    describeEastHallway();
-    runEncounter(t.player, kRandomEncounter);
-}
-
 }  // namespace
 
 void secondFloorWestHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(player, rooms, roomNumber, RoomStyle{}, enterWestHallway, westHallwayVerbs);
+    runRoom(player,
+            rooms,
+            roomNumber,
+            RoomStyle{},
+            enterHallway<describeWestHallway>,
+            westHallwayVerbs);
 }
 
 void secondFloorEastHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(player, rooms, roomNumber, RoomStyle{}, enterEastHallway, eastHallwayVerbs);
+    runRoom(player,
+            rooms,
+            roomNumber,
+            RoomStyle{},
+            enterHallway<describeEastHallway>,
+            eastHallwayVerbs);
 }
 
 }  // namespace ts

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "combat/combat.h"
 #include "io/console.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
+#include "rooms/shared_actions.h"
 #include "rooms/shared_texts.h"
 
 namespace ts {
@@ -236,16 +236,12 @@ bool treasuryVerbs(Turn& t) {
 }  // namespace
 
 void firstFloorNorthHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(
-        player,
-        rooms,
-        roomNumber,
-        RoomStyle{},
-        [](Turn& t) {
-            describeNorthHallway();
-            runEncounter(t.player, kRandomEncounter);
-        },
-        northHallwayVerbs);
+    runRoom(player,
+            rooms,
+            roomNumber,
+            RoomStyle{},
+            enterHallway<describeNorthHallway>,
+            northHallwayVerbs);
 }
 
 void treasury(Player& player, RoomArray& rooms, int& roomNumber) {
