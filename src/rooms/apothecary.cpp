@@ -260,28 +260,33 @@ bool boilWater(Turn& t) {
                   "it gets too hot to handle."});
 }
 
+bool castUnlock(Turn& t) {
+    t.room.unlock(kChestLock);
+    return t.say("You cast your Unlock spell and the chest's lock snaps open.");
+}
+
+bool castMentalKey(Turn& t) {
+    t.say({"The chest yields to the strength of your spell and the", "lock is released."});
+    t.room.unlock(kChestLock);
+    return true;
+}
+
+const Reply kApothecarySpells[] = {
+    {{"unlock"}, {}, castUnlock},
+    {{"mental key"}, {}, castMentalKey},
+    {{"elixer"}, {}, brewElixer},
+    {{"sense", "history"},
+     {"You sense a great deal of old magic in this room, mostly",
+      "in the form of alchemical forumlas."}},
+    {{"psychic block"},
+     {"You cast the Psychic Block spell.  It will help ward off",
+      "psychic assaults such as Psychic Blast."}},
+};
+
 bool castInApothecary(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "unlock") {
-        t.room.unlock(kChestLock);
-        return t.say("You cast your Unlock spell and the chest's lock snaps open.");
-    }
-    if (spell == "mental key") {
-        t.say({"The chest yields to the strength of your spell and the", "lock is released."});
-        t.room.unlock(kChestLock);
-        return true;
-    }
-    if (spell == "elixer") return brewElixer(t);
-    if (isOneOf(spell, {"sense", "history"})) {
-        return t.say({"You sense a great deal of old magic in this room, mostly",
-                      "in the form of alchemical forumlas."});
-    }
-    if (spell == "psychic block") {
-        return t.say({"You cast the Psychic Block spell.  It will help ward off",
-                      "psychic assaults such as Psychic Blast."});
-    }
-    return t.say({"While your spell isn't useful here, you do get in some", "practice"});
+    return castWith(t,
+                    kApothecarySpells,
+                    {"While your spell isn't useful here, you do get in some", "practice"});
 }
 
 bool apothecaryVerbs(Turn& t) {

@@ -87,17 +87,16 @@ bool westHallwayVerbs(Turn& t) {
     return false;
 }
 
+const Reply kEastHallwaySpells[] = {
+    {{"sense", "history"},
+     {"You Sense a great deal of Evil energy radiating from", "behind the curtain."}},
+    {{"translate"}, {"You now have the ability to translate foreign languages."}},
+};
+
 bool castInEastHallway(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (isOneOf(spell, {"sense", "history"})) {
-        return t.say(
-            {"You Sense a great deal of Evil energy radiating from", "behind the curtain."});
-    }
-    if (spell == "translate") {
-        return t.say("You now have the ability to translate foreign languages.");
-    }
-    return t.say({"While that spell wasn't useful here, you did get in some", "good practice."});
+    return castWith(t,
+                    kEastHallwaySpells,
+                    {"While that spell wasn't useful here, you did get in some", "good practice."});
 }
 
 bool eastHallwayVerbs(Turn& t) {

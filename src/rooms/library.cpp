@@ -9,6 +9,7 @@
 #include "model/player.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -65,14 +66,14 @@ bool lookInNorthHallway(Turn& t) {
     return true;
 }
 
+const Reply kNorthHallwaySpells[] = {
+    {{"translate"},
+     {"You cast the Translate spell.  You now have the ",
+      "ability to read strange and foreign languages."}},
+};
+
 bool castInNorthHallway(Turn& t) {
-    const std::string name = t.spellName();
-    if (!t.cast(name)) return true;
-    if (name == "translate") {
-        return t.say({"You cast the Translate spell.  You now have the ",
-                      "ability to read strange and foreign languages."});
-    }
-    return t.say(text::kNoUseForSpellBlank);
+    return castWith(t, kNorthHallwaySpells, text::kNoUseForSpellBlank);
 }
 
 bool northHallwayVerbs(Turn& t) {
@@ -192,21 +193,21 @@ bool readInLibrary(Turn& t) {
     return t.say("What are you trying to read?");
 }
 
+const Reply kLibrarySpells[] = {
+    {{"sense"},
+     {"Your spell tells you that, like many others in this temple,",
+      "this room has not been used for many years.  The thick dust",
+      "which covers everything here bears witness to that."}},
+    {{"history"},
+     {"Images flood your mind of cloaked monks or scholars who, ages",
+      "ago, sat in this very room and studied the history of the",
+      "world of Kalvestra and the magical arts."}},
+    {{"translate"}, {"You cast the Translate spell."}},
+};
+
+// Any other spell is of no use here and gets no reply; the Essence stays spent.
 bool castInLibrary(Turn& t) {
-    const std::string name = t.spellName();
-    if (!t.cast(name)) return true;
-    if (name == "sense") {
-        return t.say({"Your spell tells you that, like many others in this temple,",
-                      "this room has not been used for many years.  The thick dust",
-                      "which covers everything here bears witness to that."});
-    }
-    if (name == "history") {
-        return t.say({"Images flood your mind of cloaked monks or scholars who, ages",
-                      "ago, sat in this very room and studied the history of the",
-                      "world of Kalvestra and the magical arts."});
-    }
-    if (name == "translate") return t.say("You cast the Translate spell.");
-    return true;  // of no use here; the Essence stays spent
+    return castWith(t, kLibrarySpells, {});
 }
 
 // The spell the library's scroll teaches, by circle (Sorcery, Elementalism, Thoughtcraft,

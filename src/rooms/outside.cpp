@@ -6,6 +6,7 @@
 
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -112,19 +113,19 @@ bool lookInFront(Turn& t) {
     return true;
 }
 
+const Reply kFrontSpells[] = {
+    {{"sense"},
+     {"While you sense nothing strange about the forest, the temple",
+      "is faintly radiating in an old type of magic."}},
+    {{"history"},
+     {"Many ages ago, a group of cowled figures would often make",
+      "their way up this trail to the temple on dark and rainy",
+      "nights."}},
+};
+
 bool castInFront(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "sense") {
-        return t.say({"While you sense nothing strange about the forest, the temple",
-                      "is faintly radiating in an old type of magic."});
-    }
-    if (spell == "history") {
-        return t.say({"Many ages ago, a group of cowled figures would often make",
-                      "their way up this trail to the temple on dark and rainy",
-                      "nights."});
-    }
-    return t.say({"While you get in some good practice, your spell isn't useful", "here."});
+    return castWith(
+        t, kFrontSpells, {"While you get in some good practice, your spell isn't useful", "here."});
 }
 
 bool frontVerbs(Turn& t) {

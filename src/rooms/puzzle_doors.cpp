@@ -10,6 +10,7 @@
 #include "model/player.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -108,27 +109,24 @@ bool lookInWestHallway(Turn& t) {
     return true;
 }
 
+const Reply kWestHallwaySpells[] = {
+    {{"unlock"}, {"To your dismay, your spell doesn't trigger the puzzle", "lock."}},
+    {{"translate"},
+     {"You cast the Translate spell.  Its magic now lets you",
+      "read and understand languages which you have never",
+      "learned yourself."}},
+    {{"sense", "history"}, {"You cast your Sense spell, but you detect nothing", "unusual."}},
+    {{"elixer"}, {}, brewElixer},
+    {{"mental key"},
+     {"Your spell does not unlock the door, but it does reveal a",
+      "clue to you: the missing number seems to be the sum of the",
+      "numbers along one of the sides."}},
+};
+
 bool castInWestHallway(Turn& t) {
-    const std::string name = t.spellName();
-    if (!t.cast(name)) return true;
-    if (name == "unlock") {
-        return t.say({"To your dismay, your spell doesn't trigger the puzzle", "lock."});
-    }
-    if (name == "translate") {
-        return t.say({"You cast the Translate spell.  Its magic now lets you",
-                      "read and understand languages which you have never",
-                      "learned yourself."});
-    }
-    if (isOneOf(name, {"sense", "history"})) {
-        return t.say({"You cast your Sense spell, but you detect nothing", "unusual."});
-    }
-    if (name == "elixer") return brewElixer(t);
-    if (name == "mental key") {
-        return t.say({"Your spell does not unlock the door, but it does reveal a",
-                      "clue to you: the missing number seems to be the sum of the",
-                      "numbers along one of the sides."});
-    }
-    return t.say({"While your spell isn't useful here, you do get in", "some practice."});
+    return castWith(t,
+                    kWestHallwaySpells,
+                    {"While your spell isn't useful here, you do get in", "some practice."});
 }
 
 bool westHallwayVerbs(Turn& t) {
@@ -272,16 +270,16 @@ bool lookInEastHallway(Turn& t) {
     return true;
 }
 
+const Reply kEastHallwaySpells[] = {
+    {{"unlock", "mental key"},
+     {"To your dismay, your spell doesn't trigger the magical", "puzzle lock."}},
+    {{"sense", "history"}, {"You sense a spell-lock surrounding the door."}},
+};
+
 bool castInEastHallway(Turn& t) {
-    const std::string name = t.spellName();
-    if (!t.cast(name)) return true;
-    if (isOneOf(name, {"unlock", "mental key"})) {
-        return t.say({"To your dismay, your spell doesn't trigger the magical", "puzzle lock."});
-    }
-    if (isOneOf(name, {"sense", "history"})) {
-        return t.say("You sense a spell-lock surrounding the door.");
-    }
-    return t.say({"While you get in some good practice, that spell was not", "useful here."});
+    return castWith(t,
+                    kEastHallwaySpells,
+                    {"While you get in some good practice, that spell was not", "useful here."});
 }
 
 bool eastHallwayVerbs(Turn& t) {

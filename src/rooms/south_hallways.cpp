@@ -9,6 +9,7 @@
 #include "io/console.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -60,14 +61,13 @@ bool lookInRoom8(Turn& t) {
     return true;
 }
 
+const Reply kRoom8Spells[] = {
+    {{"translate"}, text::kTranslateCast},
+    {{"sense", "history"}, {"You sense nothing inherently strange about this place."}},
+};
+
 bool castInRoom8(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "translate") return t.say(text::kTranslateCast);
-    if (isOneOf(spell, {"sense", "history"})) {
-        return t.say("You sense nothing inherently strange about this place.");
-    }
-    return t.say(text::kNoUseForSpell);
+    return castWith(t, kRoom8Spells, text::kNoUseForSpell);
 }
 
 bool room8Verbs(Turn& t) {
@@ -161,18 +161,14 @@ bool lookInRoom9(Turn& t) {
     return true;
 }
 
+const Reply kRoom9Spells[] = {
+    {{"translate"}, text::kTranslateCast},
+    {{"sense"}, {"You Sense a great deal of latent energies radiating from", "the double doors."}},
+    {{"psychic block"}, {"Your spell prepares you to block off any psychic attacks."}},
+};
+
 bool castInRoom9(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "translate") return t.say(text::kTranslateCast);
-    if (spell == "sense") {
-        return t.say(
-            {"You Sense a great deal of latent energies radiating from", "the double doors."});
-    }
-    if (spell == "psychic block") {
-        return t.say("Your spell prepares you to block off any psychic attacks.");
-    }
-    return t.say(text::kNoUseForSpell);
+    return castWith(t, kRoom9Spells, text::kNoUseForSpell);
 }
 
 bool room9Verbs(Turn& t) {

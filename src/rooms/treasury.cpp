@@ -7,6 +7,7 @@
 #include "io/console.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -61,25 +62,20 @@ bool lookInNorthHallway(Turn& t) {
     return true;
 }
 
+const Reply kNorthHallwaySpells[] = {
+    {{"unlock"}, {"Your spell isn't strong enough to break the door's", "puzzle lock."}},
+    {{"translate"}, text::kTranslateCast},
+    {{"sense", "history"},
+     {"You Sense that there is a strong ward surrounding this",
+      "door and it won't be opened by simple magic spells."}},
+    {{"mental key"},
+     {"The ward around the door keeps you from clearly",
+      "understanding how the lock works, but it seems to work",
+      "off a sequence or pattern of numbers."}},
+};
+
 bool castInNorthHallway(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "unlock") {
-        return t.say({"Your spell isn't strong enough to break the door's", "puzzle lock."});
-    }
-    if (spell == "translate") {
-        return t.say(text::kTranslateCast);
-    }
-    if (isOneOf(spell, {"sense", "history"})) {
-        return t.say({"You Sense that there is a strong ward surrounding this",
-                      "door and it won't be opened by simple magic spells."});
-    }
-    if (spell == "mental key") {
-        return t.say({"The ward around the door keeps you from clearly",
-                      "understanding how the lock works, but it seems to work",
-                      "off a sequence or pattern of numbers."});
-    }
-    return t.say(text::kNoUseForSpell);
+    return castWith(t, kNorthHallwaySpells, text::kNoUseForSpell);
 }
 
 struct Sequence {
