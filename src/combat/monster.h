@@ -70,6 +70,7 @@ struct MonsterType {
     int attackPower;
     int defense;
     int attackBonus;
+    int lootBonus;  // added to the search roll of its body
     MonsterMoves moves;
 };
 
