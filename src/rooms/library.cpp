@@ -139,42 +139,43 @@ bool readHistoryBook(Turn& t) {
     return true;
 }
 
+// The books' look depends on Translate.
+bool lookAtBooks(Turn& t) {
+    if (t.player.isSpellActive("translate") != 0) {
+        return t.say({"Even with the aid of your Translate spell, you can only read",
+                      "about half of the languages these books are written in.",
+                      "Still, the wealth of knowledge gathered on these shelves is",
+                      "amazing: histories, herbals, treatises on the magical arts",
+                      "and much more.  Yet none of it holds your interest for long,",
+                      "except for the large book which lies open upon the",
+                      "pedestal."});
+    }
+    return t.say({"Most of the books are written in languages which you cannot",
+                  "read, so they are of little use to you.  The large book",
+                  "which lies open upon the pedestal, however, catches your",
+                  "attention."});
+}
+
+const Reply kLibraryLooks[] = {
+    {{"pedestal"}, {"There is a large book laying upon the pedestal."}},
+    {{"book"}, {}, readHistoryBook},
+    {{"books"}, {}, lookAtBooks},
+    {{"scroll", "scrolls", "parchment", "parchments"},
+     {"In one corner stands a bookshelf whose shelves cross in a",
+      "diagonal thatch pattern, forming diamond-shaped holes.  In",
+      "each of the holes lies a rolled-up scroll or piece of",
+      "parchment."}},
+    {{"shelf", "shelves"}, {"The shelves are stacked with many dusty scrolls and books."}},
+    {{"chair", "bench"},
+     {"It is a fairly ordinary bench next to the table.  Through your",
+      "ingenuity, you surmised that people once used to sit on it."}},
+    {{"table"},
+     {"A table...you've seen one of these before, so it's nothing new.",
+      "An old, dust-smeared bench is next to the table."}},
+};
+
 bool lookInLibrary(Turn& t) {
-    const std::string& what = t.w2();
-    if (what == "pedestal") return t.say("There is a large book laying upon the pedestal.");
-    if (what == "book") return readHistoryBook(t);
-    if (what == "books") {
-        if (t.player.isSpellActive("translate") != 0) {
-            return t.say({"Even with the aid of your Translate spell, you can only read",
-                          "about half of the languages these books are written in.",
-                          "Still, the wealth of knowledge gathered on these shelves is",
-                          "amazing: histories, herbals, treatises on the magical arts",
-                          "and much more.  Yet none of it holds your interest for long,",
-                          "except for the large book which lies open upon the",
-                          "pedestal."});
-        }
-        return t.say({"Most of the books are written in languages which you cannot",
-                      "read, so they are of little use to you.  The large book",
-                      "which lies open upon the pedestal, however, catches your",
-                      "attention."});
-    }
-    if (isOneOf(what, {"scroll", "scrolls", "parchment", "parchments"})) {
-        return t.say({"In one corner stands a bookshelf whose shelves cross in a",
-                      "diagonal thatch pattern, forming diamond-shaped holes.  In",
-                      "each of the holes lies a rolled-up scroll or piece of",
-                      "parchment."});
-    }
-    if (isOneOf(what, {"shelf", "shelves"})) {
-        return t.say("The shelves are stacked with many dusty scrolls and books.");
-    }
-    if (isOneOf(what, {"chair", "bench"})) {
-        return t.say({"It is a fairly ordinary bench next to the table.  Through your",
-                      "ingenuity, you surmised that people once used to sit on it."});
-    }
-    if (what == "table") {
-        return t.say({"A table...you've seen one of these before, so it's nothing new.",
-                      "An old, dust-smeared bench is next to the table."});
-    }
+    if (const Reply* look = findReply(kLibraryLooks, t.w2())) return give(t, *look);
     describeLibrary();
     return true;
 }
