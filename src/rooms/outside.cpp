@@ -89,26 +89,25 @@ void describeFrontOfTemple() {
     say({"", "You are standing in front of a temple.  A winding path leads", "down to the south."});
 }
 
+const Reply kFrontLooks[] = {
+    {{"temple"},
+     {"From the outside, the temple looks as if it hasn't been used",
+      "in quite some time.  Parts of its columns and walls are",
+      "falling apart, and vegetation has begun to climb up its",
+      "sides and columns."}},
+    {{"path", "trail"},
+     {"A winding, narrow path runs down the hill and into the",
+      "forest.  From here you can catch a glimpse of the ruins",
+      "below."}},
+    {{"vegetation", "plants"}, {"The plants growing on the old temple aren't very interesting."}},
+    {{"ruins", "town"},
+     {"You can't make out much from this perspective.  It would be",
+      "best to just go down to the village ruins to inspect them."}},
+};
+
 bool lookInFront(Turn& t) {
+    if (const Reply* look = findReply(kFrontLooks, t.w2())) return give(t, *look);
     const std::string& what = t.w2();
-    if (what == "temple") {
-        return t.say({"From the outside, the temple looks as if it hasn't been used",
-                      "in quite some time.  Parts of its columns and walls are",
-                      "falling apart, and vegetation has begun to climb up its",
-                      "sides and columns."});
-    }
-    if (isOneOf(what, {"path", "trail"})) {
-        return t.say({"A winding, narrow path runs down the hill and into the",
-                      "forest.  From here you can catch a glimpse of the ruins",
-                      "below."});
-    }
-    if (isOneOf(what, {"vegetation", "plants"})) {
-        return t.say("The plants growing on the old temple aren't very interesting.");
-    }
-    if (isOneOf(what, {"ruins", "town"})) {
-        return t.say({"You can't make out much from this perspective.  It would be",
-                      "best to just go down to the village ruins to inspect them."});
-    }
     if (what.empty() || what == "room") describeFrontOfTemple();
     return true;
 }
@@ -155,27 +154,23 @@ void describeRuins() {
          "south."});
 }
 
+const Reply kRuinsLooks[] = {
+    {{"building", "buildings"},
+     {"The buildings have been worn down to rubble over the", "ages of time."}},
+    {{"rubble"},
+     {"Beneath one pile of loose shale and rubble you see a", "hole going into the ground."}},
+    {{"hole"},
+     {"A very faint, dry breeze drifts up out of the hole.  You",
+      "peer inside, but it is far too dark to see anything down",
+      "there."}},
+    {{"ground", "floor"}, {"You see a lot of loose stones and shale scattered on the ground."}},
+    {{"pit", "fire"},
+     {"You see a ring of large stones which once made up a huge fire",
+      "pit in the center of the ruined village."}},
+};
+
 bool lookInRuins(Turn& t) {
-    const std::string& what = t.w2();
-    if (isOneOf(what, {"building", "buildings"})) {
-        return t.say({"The buildings have been worn down to rubble over the", "ages of time."});
-    }
-    if (what == "rubble") {
-        return t.say({"Beneath one pile of loose shale and rubble you see a",
-                      "hole going into the ground."});
-    }
-    if (what == "hole") {
-        return t.say({"A very faint, dry breeze drifts up out of the hole.  You",
-                      "peer inside, but it is far too dark to see anything down",
-                      "there."});
-    }
-    if (isOneOf(what, {"ground", "floor"})) {
-        return t.say("You see a lot of loose stones and shale scattered on the ground.");
-    }
-    if (isOneOf(what, {"pit", "fire"})) {
-        return t.say({"You see a ring of large stones which once made up a huge fire",
-                      "pit in the center of the ruined village."});
-    }
+    if (const Reply* look = findReply(kRuinsLooks, t.w2())) return give(t, *look);
     describeRuins();
     return true;
 }

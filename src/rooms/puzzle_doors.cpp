@@ -86,25 +86,25 @@ bool apothecarySign(Turn& t) {
                   "longer, but you cannot discern what it says."});
 }
 
+const Reply kWestHallwayLooks[] = {
+    {{"sign"}, {}, apothecarySign},
+    {{"door"},
+     {"You see no handle or any other obvious means of opening the",
+      "door.  Instead, a series of numbers set in a circle upon it",
+      "seems to act as a combination lock.  You must find the next",
+      "number in the sequence to unlock the door."}},
+    {{"puzzle", "lock"},
+     {"Upon the door is a grid-like pattern of squares, with numbers",
+      "scrawled into 8 of its 9 squares.  It acts as a kind of",
+      "combination lock.  You must work out the pattern and find",
+      "out what the missing number is."}},
+    {{"ground", "floor"},
+     {"You scour the ground in hopes of finding something useful,",
+      "but your efforts end up producing nothing."}},
+};
+
 bool lookInWestHallway(Turn& t) {
-    const std::string& what = t.w2();
-    if (what == "sign") return apothecarySign(t);
-    if (what == "door") {
-        return t.say({"You see no handle or any other obvious means of opening the",
-                      "door.  Instead, a series of numbers set in a circle upon it",
-                      "seems to act as a combination lock.  You must find the next",
-                      "number in the sequence to unlock the door."});
-    }
-    if (isOneOf(what, {"puzzle", "lock"})) {
-        return t.say({"Upon the door is a grid-like pattern of squares, with numbers",
-                      "scrawled into 8 of its 9 squares.  It acts as a kind of",
-                      "combination lock.  You must work out the pattern and find",
-                      "out what the missing number is."});
-    }
-    if (isOneOf(what, {"ground", "floor"})) {
-        return t.say({"You scour the ground in hopes of finding something useful,",
-                      "but your efforts end up producing nothing."});
-    }
+    if (const Reply* look = findReply(kWestHallwayLooks, t.w2())) return give(t, *look);
     describeWestHallway();
     return true;
 }
