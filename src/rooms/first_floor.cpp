@@ -331,21 +331,11 @@ bool selentheRoomVerbs(Turn& t) {
 }  // namespace
 
 void firstFloorWestHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(player,
-            rooms,
-            roomNumber,
-            RoomStyle{},
-            enterHallway<describeWestHallway>,
-            westHallwayVerbs);
+    runRoom(player, rooms, roomNumber, {}, enterHallway<describeWestHallway>, westHallwayVerbs);
 }
 
 void firstFloorEastHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(player,
-            rooms,
-            roomNumber,
-            RoomStyle{},
-            enterHallway<describeEastHallway>,
-            eastHallwayVerbs);
+    runRoom(player, rooms, roomNumber, {}, enterHallway<describeEastHallway>, eastHallwayVerbs);
 }
 
 void vorhaddinPrayerRoom(Player& player, RoomArray& rooms, int& roomNumber) {

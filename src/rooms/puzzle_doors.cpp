@@ -300,21 +300,11 @@ bool eastHallwayVerbs(Turn& t) {
 }  // namespace
 
 void secondFloorWestHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(player,
-            rooms,
-            roomNumber,
-            RoomStyle{},
-            enterHallway<describeWestHallway>,
-            westHallwayVerbs);
+    runRoom(player, rooms, roomNumber, {}, enterHallway<describeWestHallway>, westHallwayVerbs);
 }
 
 void secondFloorEastHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(player,
-            rooms,
-            roomNumber,
-            RoomStyle{},
-            enterHallway<describeEastHallway>,
-            eastHallwayVerbs);
+    runRoom(player, rooms, roomNumber, {}, enterHallway<describeEastHallway>, eastHallwayVerbs);
 }
 
 }  // namespace ts

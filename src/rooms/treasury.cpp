@@ -232,12 +232,7 @@ bool treasuryVerbs(Turn& t) {
 }  // namespace
 
 void firstFloorNorthHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(player,
-            rooms,
-            roomNumber,
-            RoomStyle{},
-            enterHallway<describeNorthHallway>,
-            northHallwayVerbs);
+    runRoom(player, rooms, roomNumber, {}, enterHallway<describeNorthHallway>, northHallwayVerbs);
 }
 
 void treasury(Player& player, RoomArray& rooms, int& roomNumber) {
