@@ -398,35 +398,38 @@ void describeHallway(Turn& t) {
     }
 }
 
+bool lookAtHallwayDoors(Turn& t) {
+    std::string last = "the prison.";
+    if (keyOnHook(t.room)) last += "  There is an iron key hanging next to the door.";
+    return t.say({"There are two doors in this hallway.  One is set in the",
+                  "north wall, and the other, to the south, leads back into",
+                  last});
+}
+
+bool lookAtKey(Turn& t) {
+    if (keyOnHook(t.room)) return t.say("It is an old, worn key hanging next to the door.");
+    return t.say("You see no key here.");
+}
+
+const Reply kHallwayLooks[] = {
+    {{"prisons", "cells"},
+     {"There are three prison cells along the south side of",
+      "the hallway.  The one you just left is the only one that",
+      "is even semi-serviceable; the other two have been boarded",
+      "up and walled over."}},
+    {{"doors", "door"}, {}, lookAtHallwayDoors},
+    {{"key", "iron"}, {}, lookAtKey},
+    {{"wall", "walls"},
+     {"The walls are moist from the water trickling down from the", "crack in the ceiling."}},
+    {{"water"},
+     {"Water trickles down the walls from cracks in the ceiling",
+      "and gathers in small puddles on the floor.  You think of",
+      "taking a drink, but decide against it, since the water",
+      "might well be tainted."}},
+};
+
 bool lookInHallway(Turn& t) {
-    const std::string& what = t.w2();
-    if (what == "prisons" || what == "cells") {
-        return t.say({"There are three prison cells along the south side of",
-                      "the hallway.  The one you just left is the only one that",
-                      "is even semi-serviceable; the other two have been boarded",
-                      "up and walled over."});
-    }
-    if (what == "doors" || what == "door") {
-        std::string last = "the prison.";
-        if (keyOnHook(t.room)) last += "  There is an iron key hanging next to the door.";
-        return t.say({"There are two doors in this hallway.  One is set in the",
-                      "north wall, and the other, to the south, leads back into",
-                      last});
-    }
-    if (what == "key" || what == "iron") {
-        if (keyOnHook(t.room)) return t.say("It is an old, worn key hanging next to the door.");
-        return t.say("You see no key here.");
-    }
-    if (what == "wall" || what == "walls") {
-        return t.say({"The walls are moist from the water trickling down from the",
-                      "crack in the ceiling."});
-    }
-    if (what == "water") {
-        return t.say({"Water trickles down the walls from cracks in the ceiling",
-                      "and gathers in small puddles on the floor.  You think of",
-                      "taking a drink, but decide against it, since the water",
-                      "might well be tainted."});
-    }
+    if (const Reply* look = findReply(kHallwayLooks, t.w2())) return give(t, *look);
     describeHallway(t);
     return true;
 }
