@@ -2,6 +2,7 @@
 // Vorhaddin's altar (17) and the light side with Selenthe's altar (20). The two offerings
 // raise the column of light, the Thoughtsmith waits in it, and the column leads up to the
 // temple with statues (21).
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -138,33 +139,32 @@ bool lookInCentre(Turn& t) {
 }
 
 // The replies all three rooms of the hall give to these spells.
-void sayHallSpell(const std::string& spell) {
-    if (spell == "translate") {
-        say({"You now have the ability to translate similar languages to",
-             "ones you already know."});
-    } else if (spell == "psychic block") {
-        say("You prepare yourself from psychic attacks.");
-    } else {
-        say({"While practicing was fun, your spell has no immediate use", "here right now."});
-    }
-}
+const Lines kHallTranslate = {
+    "You now have the ability to translate similar languages to",
+    "ones you already know.",
+};
+const Lines kHallPsychicBlock = {"You prepare yourself from psychic attacks."};
+const Lines kHallPractice = {
+    "While practicing was fun, your spell has no immediate use",
+    "here right now.",
+};
+
+const Reply kCentreSpells[] = {
+    {{"sense"},
+     {"You sense a great clashing between Good and Evil in this",
+      "room.  It is almost as if the two were trying to merge",
+      "together into one single entity."}},
+    {{"history"},
+     {"Ages ago this room was the Main Temple of Oruvane.  His",
+      "followers held ceremonies here dedicated to both Immortals,",
+      "Selenthe and Vorhaddin, trying to bring the two of them back",
+      "together to form one Being once more."}},
+    {{"translate"}, kHallTranslate},
+    {{"psychic block"}, kHallPsychicBlock},
+};
 
 bool castInCentre(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "sense") {
-        return t.say({"You sense a great clashing between Good and Evil in this",
-                      "room.  It is almost as if the two were trying to merge",
-                      "together into one single entity."});
-    }
-    if (spell == "history") {
-        return t.say({"Ages ago this room was the Main Temple of Oruvane.  His",
-                      "followers held ceremonies here dedicated to both Immortals,",
-                      "Selenthe and Vorhaddin, trying to bring the two of them back",
-                      "together to form one Being once more."});
-    }
-    sayHallSpell(spell);
-    return true;
+    return castWith(t, kCentreSpells, kHallPractice);
 }
 
 bool centreVerbs(Turn& t) {
@@ -206,7 +206,7 @@ struct Altar {
     std::string_view giftRests;   // and the fourth
     void (*describe)();
     void (*place)(Turn& t);
-    Lines sensed;  // Sense and History at this end
+    std::span<const Reply> spells;
 };
 
 void sayTryAndTakeBack(const std::string& object) {
@@ -242,11 +242,7 @@ bool lookAtSide(Turn& t, const Altar& a) {
 }
 
 bool castAtSide(Turn& t, const Altar& a) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (isOneOf(spell, {"sense", "history"})) return t.say(a.sensed);
-    sayHallSpell(spell);
-    return true;
+    return castWith(t, a.spells, kHallPractice);
 }
 
 bool takeFromSide(Turn& t, const Altar& a) {
@@ -317,6 +313,14 @@ void placeAmulet(Turn& t) {
     if (columnIsUp(t)) announceColumn();
 }
 
+const Reply kDarkSideSpells[] = {
+    {{"sense", "history"},
+     {"The amount of Evil you sense over at this end nearly makes",
+      "you nauseous to even stand over here."}},
+    {{"translate"}, kHallTranslate},
+    {{"psychic block"}, kHallPsychicBlock},
+};
+
 const Altar kDarkAltar = {
     .offering = "amulet",
     .noneToUse = "You don't have an amulet to use.",
@@ -328,8 +332,7 @@ const Altar kDarkAltar = {
     .giftRests = "resting in the offering bowl.",
     .describe = describeDarkSide,
     .place = placeAmulet,
-    .sensed = {"The amount of Evil you sense over at this end nearly makes",
-               "you nauseous to even stand over here."},
+    .spells = kDarkSideSpells,
 };
 
 bool darkSideVerbs(Turn& t) {
@@ -367,6 +370,14 @@ void placeCandle(Turn& t) {
     t.room.addItem("candle", 1);
 }
 
+const Reply kLightSideSpells[] = {
+    {{"sense", "history"},
+     {"You feel very warm and comfortable at this end of the large",
+      "room.  You almost feel tempted to take a short nap."}},
+    {{"translate"}, kHallTranslate},
+    {{"psychic block"}, kHallPsychicBlock},
+};
+
 const Altar kLightAltar = {
     .offering = "candle",
     .noneToUse = "You don't have an candle to use.",
@@ -378,8 +389,7 @@ const Altar kLightAltar = {
     .giftRests = "standing in the offering bowl.",
     .describe = describeLightSide,
     .place = placeCandle,
-    .sensed = {"You feel very warm and comfortable at this end of the large",
-               "room.  You almost feel tempted to take a short nap."},
+    .spells = kLightSideSpells,
 };
 
 // The candle on the altar catches light: the light offering is made. Lighting it again
