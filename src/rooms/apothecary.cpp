@@ -18,6 +18,7 @@ namespace ts {
 
 namespace {
 
+// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
 using namespace state::apothecary;
 
 void describe(Turn& t) {

@@ -19,6 +19,7 @@ namespace ts {
 
 namespace {
 
+// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
 using namespace state::south_hallways;
 
 // Room 8, at the bottom of the stairs.
