@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -82,7 +83,7 @@ TEST(Apothecary, ChestOpensOnlyAfterAnUnlockingSpellAndGivesItsScrollOnce) {
         const int slot = w.player.findSpell(c.learned);
         ASSERT_EQ(slot, 4);
         EXPECT_EQ(w.player.spellCost(slot), c.learnedCost);
-        EXPECT_EQ(w.room(kApothecary).flag(0), 0);
+        EXPECT_EQ(w.room(kApothecary).flag(state::apothecary::kChestScroll), 0);
         EXPECT_EQ(w.player.essence(), c.essenceAfter);
     }
 }
@@ -325,7 +326,7 @@ TEST(Apothecary, SpellRepliesAfterASuccessfulCast) {
         Session s = w.play(kApothecary, c.command + "\n");
         EXPECT_EQ(s.output, kDescription + kPrompt + c.reply + kPrompt);
         EXPECT_EQ(w.player.essence(), c.essenceAfter);
-        EXPECT_EQ(w.room(kApothecary).exitQuery(0, "isLocked"), 1);
+        EXPECT_EQ(w.room(kApothecary).exitQuery(state::apothecary::kChestLock, "isLocked"), 1);
     }
 }
 

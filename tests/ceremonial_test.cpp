@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -34,8 +35,8 @@ constexpr std::string_view kRise =
 constexpr std::string_view kCentreTitle = "Center of Ceremonial Room\n\n";
 
 void raiseColumn(World& w) {
-    w.room(16).setFlag(0, 1);
-    w.room(16).setFlag(1, 1);
+    w.room(16).setFlag(state::ceremonial::kDarkOffering, 1);
+    w.room(16).setFlag(state::ceremonial::kLightOffering, 1);
 }
 
 // The hall after the final battle: the column up and the body lying in the centre.
@@ -60,8 +61,8 @@ TEST(CeremonialOfferings, AmuletFirstThenCandleAnnouncesTheColumnOnTheLightSide)
                          "> "}));
     EXPECT_EQ(countOf(s.output, kAnnouncement), 1);
     EXPECT_EQ(w.roomNumber, 20);
-    EXPECT_EQ(w.room(16).flag(0), 1);
-    EXPECT_EQ(w.room(16).flag(1), 1);
+    EXPECT_EQ(w.room(16).flag(state::ceremonial::kDarkOffering), 1);
+    EXPECT_EQ(w.room(16).flag(state::ceremonial::kLightOffering), 1);
     EXPECT_EQ(w.room(17).hasItem("amulet"), 1);
     EXPECT_EQ(w.room(20).hasItem("candle"), 1);
     EXPECT_EQ(w.player.hasItem("amulet"), 0);
@@ -84,21 +85,22 @@ TEST(CeremonialOfferings, CandleFirstThenAmuletAnnouncesTheColumnOnTheDarkSide) 
                          kAnnouncement}));
     EXPECT_EQ(countOf(s.output, kAnnouncement), 1);
     EXPECT_EQ(w.roomNumber, 17);
-    EXPECT_EQ(w.room(16).flag(0), 1);
-    EXPECT_EQ(w.room(16).flag(1), 1);
+    EXPECT_EQ(w.room(16).flag(state::ceremonial::kDarkOffering), 1);
+    EXPECT_EQ(w.room(16).flag(state::ceremonial::kLightOffering), 1);
 }
 
 TEST(CeremonialOfferings, PlacingTheCandleAloneMakesNoOffering) {
     World w(kSorcery);
     w.player.addItem("candle", 1);
-    w.room(16).setFlag(0, 1);  // the amulet already rests on the dark altar
+    w.room(16).setFlag(state::ceremonial::kDarkOffering,
+                       1);  // the amulet already rests on the dark altar
     Session s = w.play(20, "put candle on altar\nlook altar\n");
 
     EXPECT_TRUE(inOrder(s.output,
                         {"You place the candle on the altar.",
                          "Your gift of a candle is\nstanding in the offering bowl.\n"}));
     EXPECT_EQ(countOf(s.output, kAnnouncement), 0);
-    EXPECT_EQ(w.room(16).flag(1), 0);
+    EXPECT_EQ(w.room(16).flag(state::ceremonial::kLightOffering), 0);
 }
 
 TEST(CeremonialOfferings, LightingTheCandleStillCarriedAsksForTheAltarFirst) {
@@ -110,7 +112,7 @@ TEST(CeremonialOfferings, LightingTheCandleStillCarriedAsksForTheAltarFirst) {
     EXPECT_TRUE(inOrder(s.output,
                         {"\n> You need to put a candle on the altar first before you "
                          "can\nlight it.\n"}));
-    EXPECT_EQ(w.room(16).flag(1), 0);
+    EXPECT_EQ(w.room(16).flag(state::ceremonial::kLightOffering), 0);
     EXPECT_EQ(w.player.hasItem("candle"), 1);
 }
 
@@ -130,11 +132,11 @@ TEST(CeremonialOfferings, ElementalismLightsTheCandleWithOneEssence) {
             EXPECT_TRUE(inOrder(s.output,
                                 {"You expend a small portion of your Essence to light "
                                  "the\ncandle.  The altar seems to glow in happiness.\n"}));
-            EXPECT_EQ(w.room(16).flag(1), 1);
+            EXPECT_EQ(w.room(16).flag(state::ceremonial::kLightOffering), 1);
             EXPECT_EQ(w.player.essence(), 0);
         } else {
             EXPECT_TRUE(inOrder(s.output, {"You have nothing with which to light the candle.\n"}));
-            EXPECT_EQ(w.room(16).flag(1), 0);
+            EXPECT_EQ(w.room(16).flag(state::ceremonial::kLightOffering), 0);
             EXPECT_EQ(w.player.essence(), 0);
         }
     }
@@ -145,13 +147,13 @@ TEST(CeremonialOfferings, OtherCirclesNeedTheTinderbox) {
     w.room(20).addItem("candle", 1);
     Session s = w.play(20, "light candle\n");
     EXPECT_TRUE(inOrder(s.output, {"You have nothing with which to light the candle.\n"}));
-    EXPECT_EQ(w.room(16).flag(1), 0);
+    EXPECT_EQ(w.room(16).flag(state::ceremonial::kLightOffering), 0);
     EXPECT_EQ(w.player.essence(), 50);
 }
 
 TEST(CeremonialOfferings, RelightingRepeatsTheAnnouncementWhileTheColumnStands) {
     World w(kSorcery);
-    w.room(16).setFlag(0, 1);
+    w.room(16).setFlag(state::ceremonial::kDarkOffering, 1);
     w.room(20).addItem("candle", 1);
     w.player.addItem("tinderbox", 1);
     Session s = w.play(20, "light candle\nuse tinderbox\n");
@@ -198,8 +200,8 @@ TEST(CeremonialOfferings, WrongOfferingsAndPlacesChangeNothing) {
         if (c.carrying) w.player.addItem(offering, 1);
         Session s = w.play(c.room, std::string(c.command) + "\n");
         EXPECT_TRUE(inOrder(s.output, {"> ", c.reply}));
-        EXPECT_EQ(w.room(16).flag(0), 0);
-        EXPECT_EQ(w.room(16).flag(1), 0);
+        EXPECT_EQ(w.room(16).flag(state::ceremonial::kDarkOffering), 0);
+        EXPECT_EQ(w.room(16).flag(state::ceremonial::kLightOffering), 0);
         EXPECT_EQ(w.room(c.room).hasItem(offering), 0);
         EXPECT_EQ(w.player.hasItem(offering), c.carrying ? 1 : 0);
     }
@@ -229,7 +231,7 @@ TEST(CeremonialOfferings, ADroppedAmuletLiesInTheBowlButIsNoOffering) {
                         {"Your gift of an amulet is\nresting in the offering bowl.\n",
                          "> You don't need to take the amulet back.\n",
                          "> You don't have an amulet to use.\n"}));
-    EXPECT_EQ(w.room(16).flag(0), 0);
+    EXPECT_EQ(w.room(16).flag(state::ceremonial::kDarkOffering), 0);
     EXPECT_EQ(w.room(17).hasItem("amulet"), 1);
     EXPECT_EQ(w.player.hasItem("amulet"), 0);
 }
@@ -244,7 +246,7 @@ TEST(CeremonialOfferings, UsingTheTinderboxWithoutACandleOnTheAltar) {
                         {"You will need to place the candle on the altar first,\n"
                          "before you can light it.\n",
                          kLitByTinderbox}));
-    EXPECT_EQ(w.room(16).flag(1), 1);
+    EXPECT_EQ(w.room(16).flag(state::ceremonial::kLightOffering), 1);
 
     World bare(kSorcery);
     bare.player.addItem("tinderbox", 1);
@@ -285,7 +287,7 @@ TEST(CeremonialBattle, StartsOnEntryOnceTheColumnIsUpAndNotAgainAfter) {
 
 TEST(CeremonialBattle, NoBattleBeforeTheColumnIsUp) {
     World w(kSorcery);
-    w.room(16).setFlag(1, 1);  // only the candle is lit
+    w.room(16).setFlag(state::ceremonial::kLightOffering, 1);  // only the candle is lit
     Session s = w.play(16, "look\n");
     EXPECT_EQ(countOf(s.output, kBattleStarts), 0);
     EXPECT_EQ(countOf(s.output, "column of light"), 0);
@@ -364,7 +366,7 @@ TEST(CeremonialCentre, TheInsigniaIsNamedOnceTheHistoryIsRead) {
     EXPECT_TRUE(inOrder(before.output,
                         {"There is an intricate Q-shaped design on the floor.  You\n"
                          "wonder about its meaning.\n"}));
-    w.room(3).setFlag(0, 1);
+    w.room(3).setFlag(state::library::kBookRead, 1);
     Session after = w.play(16, "look symbol\n");
     EXPECT_TRUE(inOrder(after.output,
                         {"You see the symbol representing Oruvane in the center of\n"

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -44,58 +45,59 @@ TEST_P(Crossings, ArriveWhereTheyLead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, Crossings,
-    ::testing::Values(Crossing{"HallwayUpToSecondFloor",
-                               1,
-                               "up",
-                               2,
-                               kHallwayEntry,
-                               [](World& w) { w.room(1).exitOp(1, "openDoor"); }},
-                      Crossing{"SecondFloorDownToDungeon", 2, "down", 1, {}},
-                      Crossing{"ApothecaryToWestHallway", 6, "east", 4, kHallwayEntry},
-                      Crossing{"WestHallwayToApothecary",
-                               4,
-                               "west",
-                               6,
-                               {},
-                               [](World& w) {
-                                   w.room(4).exitOp(0, "unlockDoor");
-                                   w.room(4).exitOp(0, "openDoor");
-                               }},
-                      Crossing{"WestHallwayToSouthHallway", 4, "south", 8, kHallwayEntry},
-                      Crossing{"EastHallwayToSouthHallway", 5, "south", 8, kHallwayEntry},
-                      Crossing{"LibraryToSouthHallway", 3, "south", 8, kHallwayEntry},
-                      Crossing{"SouthHallwayToLibrary", 8, "north", 3, {}},
-                      Crossing{"SouthHallwayToWestHallway", 8, "west", 4, kHallwayEntry},
-                      Crossing{"SouthHallwayToEastHallway", 8, "east", 5, kHallwayEntry},
-                      Crossing{"SecondFloorUpToFirstFloor", 8, "up", 9, kHallwayEntry},
-                      Crossing{"FirstFloorDownToSecondFloor", 9, "down", 8, kHallwayEntry},
-                      Crossing{"SouthHallwayToWestWing", 9, "west", 10, kHallwayEntry},
-                      Crossing{"SouthHallwayToEastWing", 9, "east", 11, kHallwayEntry},
-                      Crossing{"WestWingToSouthHallway", 10, "south", 9, kHallwayEntry},
-                      Crossing{"EastWingToSouthHallway", 11, "south", 9, kHallwayEntry},
-                      Crossing{"DoubleDoorsToCeremonialRoom",
-                               9,
-                               "north",
-                               16,
-                               {},
-                               [](World& w) {
-                                   w.room(9).exitOp(0, "unlockDoor");
-                                   w.room(9).exitOp(0, "openDoor");
-                               }},
-                      Crossing{"CeremonialRoomToSouthHallway", 16, "south", 9, kHallwayEntry},
-                      Crossing{"TreasuryHallwayToWestWing", 14, "west", 10, kHallwayEntry},
-                      Crossing{"TunnelUpToRuins", 7, "up", 18, {}, [](World&) {}, false},
-                      Crossing{"RuinsDownToTunnel",
-                               18,
-                               "down",
-                               7,
-                               {},
-                               [](World& w) { w.room(18).exitOp(0, "setMisc"); }}),
+    ::testing::Values(
+        Crossing{"HallwayUpToSecondFloor",
+                 1,
+                 "up",
+                 2,
+                 kHallwayEntry,
+                 [](World& w) { w.room(1).exitOp(state::dungeon::kStairDoor, "openDoor"); }},
+        Crossing{"SecondFloorDownToDungeon", 2, "down", 1, {}},
+        Crossing{"ApothecaryToWestHallway", 6, "east", 4, kHallwayEntry},
+        Crossing{"WestHallwayToApothecary",
+                 4,
+                 "west",
+                 6,
+                 {},
+                 [](World& w) {
+                     w.room(4).exitOp(state::puzzle_doors::kApothecaryDoor, "unlockDoor");
+                     w.room(4).exitOp(state::puzzle_doors::kApothecaryDoor, "openDoor");
+                 }},
+        Crossing{"WestHallwayToSouthHallway", 4, "south", 8, kHallwayEntry},
+        Crossing{"EastHallwayToSouthHallway", 5, "south", 8, kHallwayEntry},
+        Crossing{"LibraryToSouthHallway", 3, "south", 8, kHallwayEntry},
+        Crossing{"SouthHallwayToLibrary", 8, "north", 3, {}},
+        Crossing{"SouthHallwayToWestHallway", 8, "west", 4, kHallwayEntry},
+        Crossing{"SouthHallwayToEastHallway", 8, "east", 5, kHallwayEntry},
+        Crossing{"SecondFloorUpToFirstFloor", 8, "up", 9, kHallwayEntry},
+        Crossing{"FirstFloorDownToSecondFloor", 9, "down", 8, kHallwayEntry},
+        Crossing{"SouthHallwayToWestWing", 9, "west", 10, kHallwayEntry},
+        Crossing{"SouthHallwayToEastWing", 9, "east", 11, kHallwayEntry},
+        Crossing{"WestWingToSouthHallway", 10, "south", 9, kHallwayEntry},
+        Crossing{"EastWingToSouthHallway", 11, "south", 9, kHallwayEntry},
+        Crossing{"DoubleDoorsToCeremonialRoom",
+                 9,
+                 "north",
+                 16,
+                 {},
+                 [](World& w) {
+                     w.room(9).exitOp(state::south_hallways::kDoubleDoors, "unlockDoor");
+                     w.room(9).exitOp(state::south_hallways::kDoubleDoors, "openDoor");
+                 }},
+        Crossing{"CeremonialRoomToSouthHallway", 16, "south", 9, kHallwayEntry},
+        Crossing{"TreasuryHallwayToWestWing", 14, "west", 10, kHallwayEntry},
+        Crossing{"TunnelUpToRuins", 7, "up", 18, {}, [](World&) {}, false},
+        Crossing{"RuinsDownToTunnel",
+                 18,
+                 "down",
+                 7,
+                 {},
+                 [](World& w) { w.room(18).exitOp(state::outside::kRuinsHole, "setMisc"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Crossings, AMonsterCanMeetTheWytchOnEntry) {
     World w(1);
-    w.room(1).exitOp(1, "openDoor");
+    w.room(1).exitOp(state::dungeon::kStairDoor, "openDoor");
     // Roll A 1 and roll B 5: an Acolyte. The wytch strikes first: damage roll 13 and hit
     // roll 0 are a killing blow. The body search draws 5, less 1 for an Acolyte.
     Session s = w.play(1, "up\n1\n", {1, 5, 13, 0, 5});
@@ -117,8 +119,8 @@ TEST(Crossings, AMonsterCanMeetTheWytchOnEntry) {
 // hallway, boiled on the brazier, made an elixer by the spell, and drunk.
 TEST(Crossings, BoilingWaterChainFromFlaskToElixer) {
     World w(2);
-    w.room(4).exitOp(0, "unlockDoor");
-    w.room(4).exitOp(0, "openDoor");
+    w.room(4).exitOp(state::puzzle_doors::kApothecaryDoor, "unlockDoor");
+    w.room(4).exitOp(state::puzzle_doors::kApothecaryDoor, "openDoor");
     w.player.changeLife(-20);
     Session s = w.play(6,
                        "take scroll\ntake flask\neast\nnorth\ndown\ntake water\nup\nwest\nwest\n"

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "dungeon_script.h"
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
 namespace {
 
 constexpr int kCell = 0;
-constexpr int kDoor = 3;
-constexpr int kPassage = 1;
+constexpr int kDoor = state::dungeon::kCellDoor;
+constexpr int kPassage = state::dungeon::kPassage;
 
 const Pattern kDark = text({"It's difficult to do much in the dark."});
 const Pattern kSeeDark = text({"It's difficult to see much of anything in the dark."});
@@ -46,7 +47,7 @@ const Pattern kBareFloor = text({"You see nothing on the filthy, urine-soaked gr
 const Pattern kNothing = {};
 
 void light(World& w) {
-    w.room(kCell).setFlag(0, 1);
+    w.room(kCell).setFlag(state::dungeon::kLight, 1);
 }
 
 TEST(DungeonCell, RowsOneToEightWorkInTheDarkAndTheRestDoesNot) {
@@ -98,7 +99,7 @@ class CellLook : public ::testing::TestWithParam<LookCase> {};
 TEST_P(CellLook, RunsBothStages) {
     const LookCase& c = GetParam();
     World w(1);
-    w.room(kCell).setFlag(0, c.lit ? 1 : 0);
+    w.room(kCell).setFlag(state::dungeon::kLight, c.lit ? 1 : 0);
     std::vector<Exchange> script = {{c.command, c.reply}};
     Session s = visit(w, kCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, c.lit ? litCell() : darkCell(), script));

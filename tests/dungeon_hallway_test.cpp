@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon_script.h"
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -41,9 +42,9 @@ TEST(DungeonHallway, SpiritNeedsTheIronKeyToGetBackIntoTheCell) {
     EXPECT_EQ(w.roomNumber, kHallway);
     EXPECT_EQ(w.player.hasItem("iron key"), 1);
     EXPECT_EQ(w.room(kHallway).hasItem("iron key"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(3, "isLocked"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(3, "isClosed"), 0);
-    EXPECT_EQ(w.room(kHallway).flag(0), 1);
+    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "isLocked"), 0);
+    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "isClosed"), 0);
+    EXPECT_EQ(w.room(kHallway).flag(state::dungeon::kCellPassable), 1);
 }
 
 class SouthFromHallway : public ::testing::TestWithParam<int> {};
@@ -63,8 +64,8 @@ TEST_P(SouthFromHallway, ReturnsToTheCellWithTheDoorStillLocked) {
     EXPECT_EQ(countOf(s.output, "iron key"), 0);
     EXPECT_EQ(w.roomNumber, kCell);
     EXPECT_EQ(w.room(kCell).cameFrom(), kHallway);
-    EXPECT_EQ(w.room(kCell).exitQuery(3, "isLocked"), 1);
-    EXPECT_EQ(w.room(kHallway).flag(0), 1);
+    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "isLocked"), 1);
+    EXPECT_EQ(w.room(kHallway).flag(state::dungeon::kCellPassable), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dungeon, SouthFromHallway, ::testing::Values(1, 2, 3));
@@ -95,14 +96,15 @@ TEST(DungeonHallway, StairsNeedTheDoorOpenUnlessComingDownFromAbove) {
     EXPECT_TRUE(followsScript(s.output, hallwayWithKey(), script));
     EXPECT_EQ(w.roomNumber, kNorthHallway);
     EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kHallway);
-    EXPECT_EQ(w.room(kHallway).flag(0), 0) << "north does not let Spirit back in";
+    EXPECT_EQ(w.room(kHallway).flag(state::dungeon::kCellPassable), 0)
+        << "north does not let Spirit back in";
 
     // Up, rather than north, lets a Spirit wytch back into the cell without the key.
     World up(4);
-    up.room(kHallway).exitOp(1, "openDoor");
+    up.room(kHallway).exitOp(state::dungeon::kStairDoor, "openDoor");
     visit(up, kHallway, "u\n");
     EXPECT_EQ(up.roomNumber, kNorthHallway);
-    EXPECT_EQ(up.room(kHallway).flag(0), 1);
+    EXPECT_EQ(up.room(kHallway).flag(state::dungeon::kCellPassable), 1);
     std::vector<Exchange> back = {{"s", text({"You return to the prison cell."})}};
     EXPECT_TRUE(followsScript(visit(up, kHallway, inputOf(back)).output, hallwayWithKey(), back));
     EXPECT_EQ(up.roomNumber, kCell);
@@ -118,8 +120,8 @@ TEST(DungeonHallway, ComingDownFromAboveOpensTheStairDoorOnTheWayUp) {
         EXPECT_TRUE(followsScript(s.output, hallwayWithKey(), script)) << command;
         EXPECT_EQ(w.roomNumber, kNorthHallway);
         EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kHallway);
-        EXPECT_EQ(w.room(kHallway).exitQuery(1, "isClosed"), 0);
-        EXPECT_EQ(w.room(kHallway).flag(0), 0) << command;
+        EXPECT_EQ(w.room(kHallway).exitQuery(state::dungeon::kStairDoor, "isClosed"), 0);
+        EXPECT_EQ(w.room(kHallway).flag(state::dungeon::kCellPassable), 0) << command;
     }
 }
 
@@ -250,7 +252,7 @@ TEST(DungeonTunnel, DownReturnsToTheCellWithWordsForWhereTheWytchCameFrom) {
     for (Case c : {Case{kCell, "You shuffle backwards and return to the prison."},
                    Case{kRuins, "You burrow downwards and enter the prison cell."}}) {
         World w(4);
-        w.room(kCell).setFlag(0, 1);
+        w.room(kCell).setFlag(state::dungeon::kLight, 1);
         w.room(kTunnel).setCameFrom(c.cameFrom);
         std::vector<Exchange> script = {{"d", kCrawl + text({c.reply}) + litCell()}};
         Session s = w.play(kTunnel, inputOf(script));
@@ -268,7 +270,7 @@ TEST(DungeonTunnel, UpMovesTheStoneOffTheRuinsHoleAndLeavesItsCameFrom) {
     Session s = visit(w, kTunnel, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, tunnelRoom(), script));
     EXPECT_EQ(w.roomNumber, kRuins);
-    EXPECT_EQ(w.room(kRuins).exitQuery(0, "getMisc"), 0);
+    EXPECT_EQ(w.room(kRuins).exitQuery(state::outside::kRuinsHole, "getMisc"), 0);
     EXPECT_EQ(w.room(kRuins).cameFrom(), 23);
     EXPECT_EQ(w.player.life(), 34);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon_script.h"
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -105,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DungeonWayOut, ElementTalkDestroysTheDoor) {
     World w(2);
     visit(w, kCell, "cast element talk\n");
-    EXPECT_EQ(w.room(kCell).exitQuery(3, "getMisc"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(3, "isLocked"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(3, "isClosed"), 0);
+    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "getMisc"), 0);
+    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "isLocked"), 0);
+    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "isClosed"), 0);
 }
 
 TEST(DungeonWayOut, HistoryOpensWithTheLinesOfSenseAndMakesThePassageKnown) {
@@ -119,8 +120,9 @@ TEST(DungeonWayOut, HistoryOpensWithTheLinesOfSenseAndMakesThePassageKnown) {
     };
     EXPECT_EQ(firstTwoLines(r[2]), firstTwoLines(r[1]));
     EXPECT_NE(r[2], r[1]);
-    EXPECT_EQ(w.room(kCell).exitQuery(1, "getMisc"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(1, "isClosed"), 1) << "known, not yet uncovered";
+    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kPassage, "getMisc"), 0);
+    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kPassage, "isClosed"), 1)
+        << "known, not yet uncovered";
 }
 
 // ---------------------------------------------------------------------------------------
@@ -144,7 +146,7 @@ class DungeonLoop : public ::testing::TestWithParam<LoopCase> {};
 TEST_P(DungeonLoop, AnswersOrQuits) {
     const LoopCase& c = GetParam();
     World w(1);
-    w.room(kCell).setFlag(0, c.lit ? 1 : 0);
+    w.room(kCell).setFlag(state::dungeon::kLight, c.lit ? 1 : 0);
     Session s = visit(w, c.room, c.command + "\n");
     EXPECT_EQ(s.status, 0);
     std::vector<std::string> r = replies(s.output);
@@ -225,7 +227,7 @@ TEST(DungeonDeath, SpiritTalkWithoutBloodStoneFromTheTitleMenu) {
 
 TEST(DungeonDeath, KillSelfInLitCellIsThePressureEnding) {
     World w(1);
-    w.room(kCell).setFlag(0, 1);
+    w.room(kCell).setFlag(state::dungeon::kLight, 1);
     Session s = visit(w, kCell, "kill self\n\n");
     EXPECT_EQ(s.status, 0);
     std::vector<std::string> r = replies(s.output);
@@ -236,8 +238,8 @@ TEST(DungeonDeath, KillSelfInLitCellIsThePressureEnding) {
 
 TEST(DungeonDeath, SlammingTheOpenDoorAtOneLife) {
     World w(1);
-    w.room(kCell).exitOp(3, "unlockDoor");
-    w.room(kCell).exitOp(3, "openDoor");
+    w.room(kCell).exitOp(state::dungeon::kCellDoor, "unlockDoor");
+    w.room(kCell).exitOp(state::dungeon::kCellDoor, "openDoor");
     w.player.changeLife(-33);  // 2 Life: the first slam hurts, the second kills
     Session s = visit(w, kCell, "open door\nopen door\n\n");
     EXPECT_EQ(s.status, 0);
@@ -286,7 +288,8 @@ TEST(DungeonDeath, CrawlingAtOneLifeEndsAtOnceWithStatusOne) {
     ASSERT_EQ(r.size(), 2u) << up.output;
     EXPECT_TRUE(matches(r[1], text({""}) + any(3) + text({""}) + any(5) + text({""})));
     EXPECT_EQ(countOf(up.output, "Press ENTER"), 0);
-    EXPECT_EQ(w.room(18).exitQuery(0, "getMisc"), 1) << "the stone still blocks the hole";
+    EXPECT_EQ(w.room(18).exitQuery(state::outside::kRuinsHole, "getMisc"), 1)
+        << "the stone still blocks the hole";
 }
 
 TEST(DungeonDeath, OverexertionEndsTheProcessWithStatusOneAndNoEnterWait) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -167,7 +168,7 @@ TEST(FirstFloor, TheTapestryNamesOruvaneOnlyOnceTheHistoryBookIsRead) {
     for (int room : {12, 13}) {
         for (int bookRead : {0, 1}) {
             World w(kSorcery);
-            w.room(3).setFlag(0, bookRead);
+            w.room(3).setFlag(state::library::kBookRead, bookRead);
             std::vector<std::string> r =
                 commandReplies(w.play(room, "look tapestry\nlook wall\n").output);
             EXPECT_EQ(r[0], bookRead ? read : unread) << "room " << room << ", book " << bookRead;

@@ -3,6 +3,7 @@
 // may crash, hang or corrupt the game.
 #include <gtest/gtest.h>
 
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -88,7 +89,7 @@ TEST(HostileInput, NumbersOutsideAnIntAtThePuzzleLocks) {
 
 TEST(HostileInput, NumbersOutsideAnIntAtTheBattleMenu) {
     World w(1);
-    w.room(1).exitOp(1, "openDoor");
+    w.room(1).exitOp(state::dungeon::kStairDoor, "openDoor");
     Session s = w.play(1, "up\n" + kHuge + "\n1\n", {1, 5, 13, 0, 5});
     EXPECT_TRUE(inOrder(s.output,
                         {"2. Cast a spell\n> ",
@@ -113,7 +114,7 @@ class EndOfInput : public ::testing::TestWithParam<EndCase> {};
 TEST_P(EndOfInput, EndsTheRunQuietly) {
     const EndCase& c = GetParam();
     World w(c.circle);
-    w.room(1).exitOp(1, "openDoor");
+    w.room(1).exitOp(state::dungeon::kStairDoor, "openDoor");
     Session s = w.play(c.room, c.input, c.draws);
     EXPECT_EQ(s.status, 0);
     EXPECT_TRUE(s.output.ends_with(c.lastOutput)) << s.output;

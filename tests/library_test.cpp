@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -276,7 +277,7 @@ TEST(Library, TheBookSetsTheFlagAndCanBeReadAgain) {
         r[2],
         {"The History of Oruvane", "capital Q", ".\n\n", "Selenthe", "Vorhaddin", "Kalvestra"}));
     EXPECT_EQ(r[3], r[2]);
-    EXPECT_EQ(w.room(kLibrary).flag(0), 1);
+    EXPECT_EQ(w.room(kLibrary).flag(state::library::kBookRead), 1);
     EXPECT_TRUE(historyBookRead(w.rooms));
 }
 

@@ -5,6 +5,7 @@
 #include "model/item_list.h"
 #include "model/player.h"
 #include "model/room.h"
+#include "model/room_state.h"
 #include "model/world.h"
 #include "session.h"
 
@@ -222,35 +223,35 @@ TEST_P(SetUpWorld, GivesTheStartingState) {
     const int circle = GetParam();
     World w(circle);
     EXPECT_EQ(w.room(23).number(), 23);
-    EXPECT_EQ(w.room(0).exitQuery(3, "isLocked"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(3, "isClosed"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(3, "getMisc"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(1, "isClosed"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(1, "getMisc"), 1);
-    EXPECT_EQ(w.room(0).flag(2), 1);
+    EXPECT_EQ(w.room(0).exitQuery(state::dungeon::kCellDoor, "isLocked"), 1);
+    EXPECT_EQ(w.room(0).exitQuery(state::dungeon::kCellDoor, "isClosed"), 1);
+    EXPECT_EQ(w.room(0).exitQuery(state::dungeon::kCellDoor, "getMisc"), 1);
+    EXPECT_EQ(w.room(0).exitQuery(state::dungeon::kPassage, "isClosed"), 1);
+    EXPECT_EQ(w.room(0).exitQuery(state::dungeon::kPassage, "getMisc"), 1);
+    EXPECT_EQ(w.room(0).flag(state::dungeon::kCellMark), 1);
     EXPECT_EQ(w.room(0).hasItem("stone"), 1);
-    EXPECT_EQ(w.room(1).exitQuery(1, "isClosed"), 1);
+    EXPECT_EQ(w.room(1).exitQuery(state::dungeon::kStairDoor, "isClosed"), 1);
     EXPECT_EQ(w.room(1).hasItem("Pez dispenser"), 1);
     EXPECT_EQ(w.room(1).hasItem("iron key"), circle == 4 ? 1 : 0);
     EXPECT_EQ(w.room(3).hasItem("scroll"), 1);
-    EXPECT_EQ(w.room(4).exitQuery(0, "isLocked"), 1);
-    EXPECT_EQ(w.room(6).exitQuery(0, "isLocked"), 1);
-    EXPECT_EQ(w.room(6).exitQuery(0, "getMisc"), 1);
-    EXPECT_EQ(w.room(6).flag(0), 1);
+    EXPECT_EQ(w.room(4).exitQuery(state::puzzle_doors::kApothecaryDoor, "isLocked"), 1);
+    EXPECT_EQ(w.room(6).exitQuery(state::apothecary::kChestLock, "isLocked"), 1);
+    EXPECT_EQ(w.room(6).exitQuery(state::apothecary::kChestLock, "getMisc"), 1);
+    EXPECT_EQ(w.room(6).flag(state::apothecary::kChestScroll), 1);
     EXPECT_EQ(w.room(6).hasItem("scroll"), circle == 2 ? 1 : 0);
     EXPECT_EQ(w.room(6).hasItem("empty flask"), circle == 2 ? 1 : 0);
     EXPECT_EQ(w.room(6).itemTotal(), circle == 2 ? 8 : 5) << "blue, two red, green, clear";
-    EXPECT_EQ(w.room(9).exitQuery(0, "isLocked"), 1);
+    EXPECT_EQ(w.room(9).exitQuery(state::south_hallways::kDoubleDoors, "isLocked"), 1);
     EXPECT_EQ(w.room(12).hasItem("amulet"), 1);
     EXPECT_EQ(w.room(13).hasItem("candle"), 1);
-    EXPECT_EQ(w.room(14).exitQuery(0, "isLocked"), 1);
-    EXPECT_EQ(w.room(15).flag(0), 1);
+    EXPECT_EQ(w.room(14).exitQuery(state::treasury::kTreasuryDoor, "isLocked"), 1);
+    EXPECT_EQ(w.room(15).flag(state::treasury::kTreasuryMark), 1);
     EXPECT_EQ(w.room(15).itemTotal(), 4);
-    EXPECT_EQ(w.room(18).exitQuery(0, "isClosed"), 1);
-    EXPECT_EQ(w.room(18).exitQuery(0, "getMisc"), 1);
+    EXPECT_EQ(w.room(18).exitQuery(state::outside::kRuinsHole, "isClosed"), 1);
+    EXPECT_EQ(w.room(18).exitQuery(state::outside::kRuinsHole, "getMisc"), 1);
     EXPECT_EQ(w.room(18).itemTotal(), 100);
-    EXPECT_EQ(w.room(21).exitQuery(0, "isLocked"), circle == 4 ? 0 : 1);
-    EXPECT_EQ(w.room(21).exitQuery(0, "isClosed"), circle == 4 ? 0 : 1);
+    EXPECT_EQ(w.room(21).exitQuery(state::outside::kBeam, "isLocked"), circle == 4 ? 0 : 1);
+    EXPECT_EQ(w.room(21).exitQuery(state::outside::kBeam, "isClosed"), circle == 4 ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Circles, SetUpWorld, ::testing::Values(1, 2, 3, 4));

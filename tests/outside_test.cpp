@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -27,8 +28,8 @@ constexpr std::string_view kNorthwestHint =
 TEST(TempleWithStatues, ASpiritCharacterFloatsDownOnceThroughTheBeam) {
     World w(kSpirit);
     // The hall below after the battle, so that the column leads back up.
-    w.room(16).setFlag(0, 1);
-    w.room(16).setFlag(1, 1);
+    w.room(16).setFlag(state::ceremonial::kDarkOffering, 1);
+    w.room(16).setFlag(state::ceremonial::kLightOffering, 1);
     w.room(16).addItem("Thoughtsmith body", 1);
     Session s = w.play(21, "down\nup\ndown\n");
 
@@ -46,8 +47,8 @@ TEST(TempleWithStatues, ASpiritCharacterFloatsDownOnceThroughTheBeam) {
                          kCannotGo}));
     EXPECT_EQ(w.roomNumber, 21);
     EXPECT_EQ(w.room(16).cameFrom(), 21);
-    EXPECT_EQ(w.room(21).exitQuery(0, "isClosed"), 1);
-    EXPECT_EQ(w.room(21).exitQuery(0, "isLocked"), 1);
+    EXPECT_EQ(w.room(21).exitQuery(state::outside::kBeam, "isClosed"), 1);
+    EXPECT_EQ(w.room(21).exitQuery(state::outside::kBeam, "isLocked"), 1);
 }
 
 TEST(TempleWithStatues, OtherCirclesNeverFindTheBeam) {
@@ -75,7 +76,7 @@ TEST(TempleWithStatues, LooksAndWalls) {
     EXPECT_EQ(w.roomNumber, 22);
     EXPECT_EQ(w.room(22).cameFrom(), 21);
 
-    w.room(3).setFlag(0, 1);
+    w.room(3).setFlag(state::library::kBookRead, 1);
     Session t = w.play(21, "look symbol\n");
     EXPECT_TRUE(inOrder(t.output, {"> This strange Q-shaped symbol represents Oruvane.\n"}));
 }
@@ -192,7 +193,8 @@ TEST(Ruins, TheHoleDownOpensOnlyFromTheTunnel) {
     EXPECT_TRUE(inOrder(before.output, {"> You can't go in that direction.\n"}));
     EXPECT_EQ(w.roomNumber, 18);
 
-    w.room(18).exitOp(0, "setMisc");  // what climbing out of the tunnel does
+    w.room(18).exitOp(state::outside::kRuinsHole,
+                      "setMisc");  // what climbing out of the tunnel does
     Session after = w.play(18, "d\n");
     EXPECT_TRUE(inOrder(after.output,
                         {"> You move away the rubble and move into the hole in\nthe ground.\n"}));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "session.h"
@@ -52,13 +53,13 @@ std::vector<int> drawsEnteringSouthHallway() {
 }
 
 bool doorOpen(World& w) {
-    return w.room(kWestHallway).exitQuery(0, "isClosed") == 0 &&
-           w.room(kWestHallway).exitQuery(0, "isLocked") == 0;
+    return w.room(kWestHallway).exitQuery(state::puzzle_doors::kApothecaryDoor, "isClosed") == 0 &&
+           w.room(kWestHallway).exitQuery(state::puzzle_doors::kApothecaryDoor, "isLocked") == 0;
 }
 
 bool doorShut(World& w) {
-    return w.room(kWestHallway).exitQuery(0, "isClosed") == 1 &&
-           w.room(kWestHallway).exitQuery(0, "isLocked") == 1;
+    return w.room(kWestHallway).exitQuery(state::puzzle_doors::kApothecaryDoor, "isClosed") == 1 &&
+           w.room(kWestHallway).exitQuery(state::puzzle_doors::kApothecaryDoor, "isLocked") == 1;
 }
 
 // ---------------------------------------------------------------------------

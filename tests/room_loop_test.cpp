@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -48,7 +49,8 @@ TEST(RoomLoop, EachRoomKeepsItsDeparturesFromTheSharedLoop) {
     for (const Departures& d : kRooms) {
         SCOPED_TRACE("room " + std::to_string(d.room));
         World w(1);
-        w.room(0).setFlag(0, 1);  // a lit cell, so its darkness answers nothing here
+        w.room(0).setFlag(state::dungeon::kLight,
+                          1);  // a lit cell, so its darkness answers nothing here
         std::vector<int> draws;
         if (d.encounter) draws = {2, 1};
         Session s = w.play(d.room, "\ndrop zzz\nexit the game\n", draws);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -152,8 +153,8 @@ TEST(SouthHallways, EveryWayOutHasItsLineAndMarksWhereTheWytchCameFrom) {
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.from) + ": " + c.command);
         World w(1);
-        w.room(kRoom9).exitOp(0, "unlockDoor");
-        w.room(kRoom9).exitOp(0, "openDoor");
+        w.room(kRoom9).exitOp(state::south_hallways::kDoubleDoors, "unlockDoor");
+        w.room(kRoom9).exitOp(state::south_hallways::kDoubleDoors, "openDoor");
         w.room(c.to).setCameFrom(-1);
         Session s = w.play(c.from, c.command + "\n", noBattles(c.arrivalRolls ? 2 : 1));
         const std::string& description = c.from == kRoom8 ? kRoom8Description : kRoom9Description;
@@ -270,8 +271,10 @@ TEST(SouthHallway1, DoubleDoorsOpenForTheNameAsTyped) {
         EXPECT_EQ(s.output,
                   kRoom9Description + kPrompt + kQuestion +
                       (c.right ? kRightName : kShriek + "\n" + kLose5) + kPrompt);
-        EXPECT_EQ(w.room(kRoom9).exitQuery(0, "isLocked"), c.right ? 0 : 1);
-        EXPECT_EQ(w.room(kRoom9).exitQuery(0, "isClosed"), c.right ? 0 : 1);
+        EXPECT_EQ(w.room(kRoom9).exitQuery(state::south_hallways::kDoubleDoors, "isLocked"),
+                  c.right ? 0 : 1);
+        EXPECT_EQ(w.room(kRoom9).exitQuery(state::south_hallways::kDoubleDoors, "isClosed"),
+                  c.right ? 0 : 1);
         EXPECT_EQ(w.player.life(), c.right ? 35 : 30);
     }
 }
@@ -294,7 +297,7 @@ TEST(SouthHallway1, DoorsRefuseUntilOpenedAndAskAgainAfterwards) {
             lines({"There are a large set of double doors swung open wide in", "front of you."}) +
             kPrompt + kQuestion + kShriek + "\n" + kLose5 + kPrompt + kPrompt);
     EXPECT_EQ(w.roomNumber, kRoom9);
-    EXPECT_EQ(w.room(kRoom9).exitQuery(0, "isLocked"), 0);
+    EXPECT_EQ(w.room(kRoom9).exitQuery(state::south_hallways::kDoubleDoors, "isLocked"), 0);
     EXPECT_EQ(w.player.life(), 30);
 }
 
@@ -369,7 +372,7 @@ TEST(SouthHallway1, InsigniaIsNamedOnlyAfterTheHistoryBook) {
     for (bool bookRead : {false, true}) {
         SCOPED_TRACE(bookRead ? "book read" : "book not read");
         World w(1);
-        w.room(3).setFlag(0, bookRead ? 1 : 0);
+        w.room(3).setFlag(state::library::kBookRead, bookRead ? 1 : 0);
         Session s = w.play(kRoom9, "look symbol\nlook insignia\n", kNoBattle);
         const std::string reply =
             bookRead ? lines({"This strange Q-shaped symbol is the symbol of Oruvane."})

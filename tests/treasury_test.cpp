@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
@@ -32,7 +33,7 @@ std::vector<std::string> commandReplies(const std::string& output) {
 }
 
 bool doorLocked(World& w) {
-    return w.room(kNorthHallway).exitQuery(0, "isLocked") != 0;
+    return w.room(kNorthHallway).exitQuery(state::treasury::kTreasuryDoor, "isLocked") != 0;
 }
 
 const std::string kPuzzleIntro =
@@ -81,7 +82,8 @@ TEST(NorthHallway, EachSequenceOpensOnlyToItsOwnNextNumber) {
         EXPECT_EQ(r[0], kPuzzleIntro + c.shown) << "draw " << c.draw;
         EXPECT_EQ(r[1], c.opens ? kOpens : kStaysShut) << "draw " << c.draw << ", " << c.answer;
         EXPECT_EQ(doorLocked(w), !c.opens);
-        EXPECT_EQ(w.room(kNorthHallway).exitQuery(0, "isClosed"), c.opens ? 0 : 1);
+        EXPECT_EQ(w.room(kNorthHallway).exitQuery(state::treasury::kTreasuryDoor, "isClosed"),
+                  c.opens ? 0 : 1);
     }
 }
 

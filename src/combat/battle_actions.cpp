@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/combat.h"
 #include "combat/combat_table.h"
 #include "combat/monster.h"
 #include "io/console.h"
@@ -28,25 +29,6 @@ int attackScore(const Monster& m) {
 void wound(Player& player, int damage) {
     player.changeLife(-damage, kEndBattleDeath);
 }
-
-// A monster type's regular turn: the action roll 1..actions picks a swing up to
-// lastSwing, a Psychic Blast up to lastBlast, a Surge up to lastSurge and Mind Numb
-// above that.
-struct MonsterMoves {
-    int actions;
-    int lastSwing;
-    int lastBlast;
-    int lastSurge;
-    DamageRange blast;
-    DamageRange surge;
-    std::string_view weapon;     // in the miss line
-    std::string_view blastVerb;  // how the blast is sent
-};
-
-constexpr MonsterMoves kThoughtsmithMoves = {8, 2, 5, 7, {5, 10}, {3, 15}, "his dagger", "spears"};
-constexpr MonsterMoves kClericMoves = {7, 3, 6, 7, {3, 7}, {2, 9}, "a cudgel", "spears"};
-constexpr MonsterMoves kDiscipleMoves = {6, 3, 6, 6, {2, 6}, {0, 0}, "a staff", "spears"};
-constexpr MonsterMoves kAcolyteMoves = {4, 3, 4, 4, {1, 5}, {0, 0}, "his dagger", "shoots"};
 
 void monsterSwing(const MonsterMoves& moves, Monster& monster, Player& player, int damageRoll,
                   int hitRoll) {
@@ -109,56 +91,78 @@ void monsterTurn(const MonsterMoves& moves, Monster& monster, Player& player) {
     }
 }
 
-// The effect of a battle spell that has been cast and paid for.
+// The battle spells' effects, each run once the spell has been cast and paid for.
+
+void aura(Player& player, Monster&) {
+    player.setAttackBonus(2);
+    say("You cast the Aura spell.");
+}
+
+void acidBurn(Player&, Monster& monster) {
+    int damage = randomInRange(3, 7);
+    say({"Your spell burns your enemy for " + num(damage) + " points", "of damage."});
+    monster.changeLife(-damage);
+}
+
+void fireSpear(Player&, Monster& monster) {
+    say({"You lance your Fire Spear out and hit for 7 ", "points of damage."});
+    monster.changeLife(-7);
+}
+
+void fireWind(Player& player, Monster& monster) {
+    int damage = randomInRange(10, 25);
+    say({"A great sheet of fire-laced wind surrounds the",
+         "the " + monster.name() + " and strikes for " + num(damage),
+         "points of damage."});
+    monster.changeLife(-damage);
+    // The caster pays in Life; with too little left the spell kills her even when it has
+    // just killed the monster.
+    if (player.life() <= 5) {
+        say({"The strain from casting that last spell, in addition",
+             "to your other wounds has proven to be too much and you",
+             "die from exhaustion."});
+    }
+    wound(player, 5);
+}
+
+void psychicBlastSpell(Player&, Monster& monster) {
+    int damage = randomInRange(2, 5);
+    say("Your spell strikes your enemy for " + num(damage) + " points of damage.");
+    monster.changeLife(-damage);
+}
+
+// Casting it has marked it active; every later blast reads that.
+void psychicBlock(Player&, Monster&) {
+    say("You ward yourself against psychic assault with your spell.");
+}
+
+void drain(Player&, Monster& monster) {
+    int damage = randomInRange(2, 8);
+    say("You drain " + num(damage) + " points of Life from your enemy.");
+    monster.changeLife(-damage);
+}
+
+struct BattleSpell {
+    std::string_view name;
+    void (*effect)(Player& player, Monster& monster);
+};
+
+constexpr BattleSpell kBattleSpells[] = {
+    {"aura", aura},
+    {"acid burn", acidBurn},
+    {"fire spear", fireSpear},
+    {"fire wind", fireWind},
+    {"psychic blast", psychicBlastSpell},
+    {"psychic block", psychicBlock},
+    {"drain", drain},
+};
+
 void battleSpellEffect(const std::string& spell, Player& player, Monster& monster) {
-    if (spell == "aura") {
-        player.setAttackBonus(2);
-        say("You cast the Aura spell.");
-        return;
-    }
-    if (spell == "acid burn") {
-        int damage = randomInRange(3, 7);
-        say({"Your spell burns your enemy for " + num(damage) + " points", "of damage."});
-        monster.changeLife(-damage);
-        return;
-    }
-    if (spell == "fire spear") {
-        say({"You lance your Fire Spear out and hit for 7 ", "points of damage."});
-        monster.changeLife(-7);
-        return;
-    }
-    if (spell == "fire wind") {
-        int damage = randomInRange(10, 25);
-        say({"A great sheet of fire-laced wind surrounds the",
-             "the " + monster.name() + " and strikes for " + num(damage),
-             "points of damage."});
-        monster.changeLife(-damage);
-        // The caster pays in Life; with too little left the spell kills her even when
-        // it has just killed the monster.
-        if (player.life() <= 5) {
-            say({"The strain from casting that last spell, in addition",
-                 "to your other wounds has proven to be too much and you",
-                 "die from exhaustion."});
+    for (const BattleSpell& row : kBattleSpells) {
+        if (spell == row.name) {
+            row.effect(player, monster);
+            return;
         }
-        wound(player, 5);
-        return;
-    }
-    if (spell == "psychic blast") {
-        int damage = randomInRange(2, 5);
-        say("Your spell strikes your enemy for " + num(damage) + " points of damage.");
-        monster.changeLife(-damage);
-        return;
-    }
-    if (spell == "psychic block") {
-        // Casting it has marked it active; every later blast reads that.
-        say("You ward yourself against psychic assault with your spell.");
-        return;
-    }
-    if (spell == "drain") {
-        int damage = randomInRange(2, 8);
-        say("You drain " + num(damage) + " points of Life from your enemy.");
-        monster.changeLife(-damage);
-        return;
     }
     say("That spell wasn't a battle spell.");
 }
@@ -221,16 +225,16 @@ void psychicBlast(Monster& monster, Player& player, int damage, std::string_view
 }
 
 void thoughtsmithTurn(Monster& monster, Player& player) {
-    monsterTurn(kThoughtsmithMoves, monster, player);
+    monsterTurn(monsterType(kThoughtsmith).moves, monster, player);
 }
 void clericTurn(Monster& monster, Player& player) {
-    monsterTurn(kClericMoves, monster, player);
+    monsterTurn(monsterType(kCleric).moves, monster, player);
 }
 void discipleTurn(Monster& monster, Player& player) {
-    monsterTurn(kDiscipleMoves, monster, player);
+    monsterTurn(monsterType(kDisciple).moves, monster, player);
 }
 void acolyteTurn(Monster& monster, Player& player) {
-    monsterTurn(kAcolyteMoves, monster, player);
+    monsterTurn(monsterType(kAcolyte).moves, monster, player);
 }
 
 }  // namespace ts

@@ -1,10 +1,50 @@
+#include <initializer_list>
+#include <limits>
 #include <string_view>
 
 #include "combat/combat.h"
+#include "combat/monster.h"
 #include "io/console.h"
 #include "model/player.h"
 
 namespace ts {
+
+namespace {
+
+struct Find {
+    std::string_view item;
+    int count;
+};
+
+// What the search of a body finds, by the adjusted result: the first row whose upTo the
+// result does not pass.
+struct Loot {
+    int upTo;
+    std::initializer_list<std::string_view> lines;
+    std::initializer_list<Find> finds;
+};
+
+const Loot kLoot[] = {
+    {2, {"You search the body and find...nothing!"}, {}},
+    {4, {"You find a healing potion on the body."}, {{"healing potion", 1}}},
+    {6, {"You find an essence potion after searching the body."}, {{"essence potion", 1}}},
+    {7,
+     {"You search the body and find a healing and Essence potion."},
+     {{"healing potion", 1}, {"essence potion", 1}}},
+    {8,
+     {"You search the body and find two healing potions and a Essence ",
+      "potion.  Joyfully, you store them away in your pack."},
+     {{"healing potion", 2}, {"essence potion", 1}}},
+    {9,
+     {"You search the body and find a healing potion and two Essence ",
+      "potions.  You happily store them away in your pack."},
+     {{"healing potion", 1}, {"essence potion", 2}}},
+    {std::numeric_limits<int>::max(),
+     {"You search the body and find an elixer potion"},
+     {{"elixer", 1}}},
+};
+
+}  // namespace
 
 void runEncounter(Player& player, int mode) {
     // Both rolls are drawn on every call, so the random sequence moves on by two even
@@ -36,36 +76,14 @@ void runEncounter(Player& player, int mode) {
 void searchBody(Player& player, int type) {
     // Tougher monsters carry more.
     int result = randomInRange(1, 10);
-    if (type == kCleric) result += 2;
-    if (type == kDisciple) result += 1;
-    if (type == kAcolyte) result -= 1;
+    if (isMonsterType(type)) result += monsterType(type).lootBonus;
 
     say("");
-    if (result <= 2) {
-        say("You search the body and find...nothing!");
-    } else if (result <= 4) {
-        say("You find a healing potion on the body.");
-        player.addItem("healing potion", 1);
-    } else if (result <= 6) {
-        say("You find an essence potion after searching the body.");
-        player.addItem("essence potion", 1);
-    } else if (result == 7) {
-        say("You search the body and find a healing and Essence potion.");
-        player.addItem("healing potion", 1);
-        player.addItem("essence potion", 1);
-    } else if (result == 8) {
-        say({"You search the body and find two healing potions and a Essence ",
-             "potion.  Joyfully, you store them away in your pack."});
-        player.addItem("healing potion", 2);
-        player.addItem("essence potion", 1);
-    } else if (result == 9) {
-        say({"You search the body and find a healing potion and two Essence ",
-             "potions.  You happily store them away in your pack."});
-        player.addItem("healing potion", 1);
-        player.addItem("essence potion", 2);
-    } else {
-        say("You search the body and find an elixer potion");
-        player.addItem("elixer", 1);
+    for (const Loot& loot : kLoot) {
+        if (result > loot.upTo) continue;
+        say(loot.lines);
+        for (const Find& find : loot.finds) player.addItem(find.item, find.count);
+        return;
     }
 }
 

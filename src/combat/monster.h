@@ -42,14 +42,41 @@ class Monster {
     int attackBonus_ = 0;
 };
 
-// The damage range of a type's opening Psychic Blast.
 struct DamageRange {
     int lo;
     int hi;
 };
 
+// How a type fights its regular turns: the action roll 1..actions picks a swing up to
+// lastSwing, a Psychic Blast up to lastBlast, a Surge up to lastSurge and Mind Numb above
+// that (a type without a move has its last equal to the one before).
+struct MonsterMoves {
+    int actions;
+    int lastSwing;
+    int lastBlast;
+    int lastSurge;
+    DamageRange blast;  // the opening Psychic Blast draws from the same range
+    DamageRange surge;
+    std::string_view weapon;     // in the miss line
+    std::string_view blastVerb;  // how its regular blast is sent
+};
+
+// One row per monster type: who it is, the values its blows use and its moves.
+struct MonsterType {
+    std::string_view name;
+    int life;
+    int essence;
+    int attackSkill;
+    int attackPower;
+    int defense;
+    int attackBonus;
+    int lootBonus;  // added to the search roll of its body
+    MonsterMoves moves;
+};
+
 // Types 0 (the Thoughtsmith) to 3; the battle refuses any other.
 bool isMonsterType(int type);
+const MonsterType& monsterType(int type);
 // A monster of a defined type with that type's name, Life, Essence and values.
 Monster makeMonster(int type);
 DamageRange openingBlastRange(int type);

@@ -46,6 +46,17 @@ class Room {
     int exitQuery(int i, std::string_view name) const;
     const ExitState& exit(int i) const { return exits_[static_cast<std::size_t>(i)]; }
 
+    // The same operations by their own names, so a rule reads `cell.isLocked(kCellDoor)`.
+    bool isLocked(int i) const { return exitQuery(i, "isLocked") != 0; }
+    bool isClosed(int i) const { return exitQuery(i, "isClosed") != 0; }
+    int getMisc(int i) const { return exitQuery(i, "getMisc"); }
+    void unlock(int i) { exitOp(i, "unlockDoor"); }
+    void lock(int i) { exitOp(i, "lockDoor"); }
+    void open(int i) { exitOp(i, "openDoor"); }
+    void close(int i) { exitOp(i, "closeDoor"); }
+    // "setMisc" can only ever write 0.
+    void clearMisc(int i) { exitOp(i, "setMisc"); }
+
     int cameFrom() const { return cameFrom_; }
     void setCameFrom(int n) { cameFrom_ = n; }
 

@@ -2,20 +2,24 @@
 // the locked chest and its scroll, and the brazier where a flask of water is boiled on
 // its way to becoming an elixer.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "model/room_numbers.h"
+#include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
 namespace {
 
-constexpr int kChestLock = 0;    // exit slot: the chest's lock, not a door
-constexpr int kChestScroll = 0;  // flag: 1 while the chest still holds its scroll
+// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+using namespace state::apothecary;
 
 void describe(Turn& t) {
     t.say({"Apothecary ",
@@ -33,174 +37,179 @@ void enter(Turn& t) {
     describe(t);
 }
 
-// A potion on the rack, described while the room still holds one.
-bool lookAtPotion(Turn& t, std::string_view item, std::initializer_list<std::string_view> seen,
-                  std::string_view none) {
-    if (t.room.hasItem(item)) return t.say(seen);
-    return t.say(none);
+// Word 2 names the row's thing, or, where the row allows it, word 3 ("look alchemical
+// devices").
+template <typename Row>
+const Row* findRow(std::span<const Row> rows, const Turn& t) {
+    for (const Row& row : rows) {
+        if (isOneOf(t.w2(), row.words) || (row.orWord3 && isOneOf(t.w3(), row.words))) return &row;
+    }
+    return nullptr;
 }
 
+// A look at something in the room. Where `whileHere` is set, `lines` hold only while the
+// room still holds that item, and `otherwise` once it is gone.
+struct Look {
+    Words words;
+    Lines lines;
+    std::string_view whileHere{};
+    Lines otherwise{};
+    bool orWord3 = false;
+};
+
+const Look kLooks[] = {
+    {.words = {"table"},
+     .lines = {"The table is cluttered with a brazier, a mortar and pestal, a",
+               "scroll and a number of flasks, most of them cracked.  A dusty",
+               "book lies among them, but its contents are written in a way",
+               "you cannot read."},
+     .whileHere = "scroll",
+     .otherwise = {"The table is cluttered with a brazier, a mortar and pestal and a",
+                   "number of flasks, most of them cracked.  A dusty book lies among",
+                   "them, but its contents are written in a way you cannot read."}},
+    {.words = {"mortar", "pestal"},
+     .lines = {"You see a mortar and pestal laying on the table, used for",
+               "grinding up objects."}},
+    {.words = {"chest"},
+     .lines = {"The metal-bound chest sits in its corner, and somehow it seems",
+               "to call out to you without a sound: \"Eat me...eat me.\"",
+               "You consider it for a moment, but decide against eating it",
+               "for fear of getting a sliver in your tongue."}},
+    {.words = {"flask", "flasks"},
+     .lines = {"You scrounge through the flasks, but most of them are",
+               "or broken. You do happen to find a single remaining flask",
+               "which isn't cracked or broken."},
+     .whileHere = "empty flask",
+     .otherwise = {"You scrounge through the flasks, but most of them are", "or broken."}},
+    {.words = {"brazier"},
+     .lines = {"There is a small, charcoal, metal brazier on the table, used", "for heating."}},
+    {.words = {"book", "books"},
+     .lines = {"You see several dried out and cracked-looking books around",
+               "the room, but nothing you find interesting or useful."}},
+    {.words = {"shelf", "shelves"},
+     .lines = {"The shelves hold various books, none of which you can read,",
+               "and all sorts of alchemical devices.  Several potions standing",
+               "on a rack catch your interest, though."}},
+    {.words = {"devices"},
+     .lines = {"You see various alchemical devices and tools laying on the",
+               "shelves, none which would help you on your quest."},
+     .orWord3 = true},
+    // The rack reads the same however many potions are left on it.
+    {.words = {"potion", "potions", "rack"},
+     .lines = {"You see a rack with several different colored potions. You see",
+               "blue, red, green, and clear potions."}},
+    {.words = {"blue"},
+     .lines = {"You see a blue potion which swirls a bit."},
+     .whileHere = "blue potion",
+     .otherwise = {"There are no blue potions here."}},
+    {.words = {"red"},
+     .lines = {"You see two red potions."},
+     .whileHere = "red potion",
+     .otherwise = {"There are no red potions here."}},
+    {.words = {"green"},
+     .lines = {"You look at the vial holding the sickly green ichor.  It",
+               "doesn't look very appetizing."},
+     .whileHere = "green potion",
+     .otherwise = {"There are no green potions here."}},
+    {.words = {"clear", "crystal"},
+     .lines = {"The clear potion fizzes and bubbles a bit.  It looks like",
+               "a relic of some sort."},
+     .whileHere = "clear potion",
+     .otherwise = {"There are no clear potions here."}},
+};
+
 bool lookInApothecary(Turn& t) {
-    const std::string& what = t.w2();
-    if (what == "table") {
-        if (t.room.hasItem("scroll")) {
-            return t.say({"The table is cluttered with a brazier, a mortar and pestal, a",
-                          "scroll and a number of flasks, most of them cracked.  A dusty",
-                          "book lies among them, but its contents are written in a way",
-                          "you cannot read."});
-        }
-        return t.say({"The table is cluttered with a brazier, a mortar and pestal and a",
-                      "number of flasks, most of them cracked.  A dusty book lies among",
-                      "them, but its contents are written in a way you cannot read."});
+    if (const Look* look = findRow<Look>(kLooks, t)) {
+        if (look->whileHere.empty() || t.room.hasItem(look->whileHere)) return t.say(look->lines);
+        return t.say(look->otherwise);
     }
-    if (isOneOf(what, {"mortar", "pestal"})) {
-        return t.say(
-            {"You see a mortar and pestal laying on the table, used for", "grinding up objects."});
-    }
-    if (what == "chest") {
-        return t.say({"The metal-bound chest sits in its corner, and somehow it seems",
-                      "to call out to you without a sound: \"Eat me...eat me.\"",
-                      "You consider it for a moment, but decide against eating it",
-                      "for fear of getting a sliver in your tongue."});
-    }
-    if (isOneOf(what, {"flask", "flasks"})) {
-        if (t.room.hasItem("empty flask")) {
-            return t.say({"You scrounge through the flasks, but most of them are",
-                          "or broken. You do happen to find a single remaining flask",
-                          "which isn't cracked or broken."});
-        }
-        return t.say({"You scrounge through the flasks, but most of them are", "or broken."});
-    }
-    if (what == "brazier") {
-        return t.say(
-            {"There is a small, charcoal, metal brazier on the table, used", "for heating."});
-    }
-    if (isOneOf(what, {"book", "books"})) {
-        return t.say({"You see several dried out and cracked-looking books around",
-                      "the room, but nothing you find interesting or useful."});
-    }
-    if (isOneOf(what, {"shelf", "shelves"})) {
-        return t.say({"The shelves hold various books, none of which you can read,",
-                      "and all sorts of alchemical devices.  Several potions standing",
-                      "on a rack catch your interest, though."});
-    }
-    if (what == "devices" || t.w3() == "devices") {
-        return t.say({"You see various alchemical devices and tools laying on the",
-                      "shelves, none which would help you on your quest."});
-    }
-    if (isOneOf(what, {"potion", "potions", "rack"})) {
-        // The rack reads the same however many potions are left on it.
-        return t.say({"You see a rack with several different colored potions. You see",
-                      "blue, red, green, and clear potions."});
-    }
-    if (what == "blue") {
-        return lookAtPotion(t,
-                            "blue potion",
-                            {"You see a blue potion which swirls a bit."},
-                            "There are no blue potions here.");
-    }
-    if (what == "red") {
-        return lookAtPotion(
-            t, "red potion", {"You see two red potions."}, "There are no red potions here.");
-    }
-    if (what == "green") {
-        return lookAtPotion(t,
-                            "green potion",
-                            {"You look at the vial holding the sickly green ichor.  It",
-                             "doesn't look very appetizing."},
-                            "There are no green potions here.");
-    }
-    if (isOneOf(what, {"clear", "crystal"})) {
-        return lookAtPotion(
-            t,
-            "clear potion",
-            {"The clear potion fizzes and bubbles a bit.  It looks like", "a relic of some sort."},
-            "There are no clear potions here.");
-    }
-    if (what == "room" || what.empty()) describe(t);
+    if (t.w2() == "room" || t.w2().empty()) describe(t);
     return true;  // any other object: no reply
 }
 
-// One unit of `item` leaves the room and one `gives` goes to the inventory.
-bool takeFromRoom(Turn& t, std::string_view item, std::string_view gives, std::string_view taken,
-                  std::initializer_list<std::string_view> none) {
-    if (!t.room.hasItem(item)) return t.say(none);
-    t.room.removeItem(item);
-    t.player.addItem(gives, 1);
-    return t.say(taken);
+// Read on the spot: the spell is learned and the scroll is not kept.
+bool takeScroll(Turn& t) {
+    if (!t.room.hasItem("scroll")) return true;
+    t.room.removeItem("scroll");
+    t.player.learnSpell("Elixer", 6);
+    return t.say(
+        {"You pick up the scroll and read it.  You now know how to", "cast the Elixer spell."});
 }
 
+// A take. Where `item` is set, `units` of it leave the room (as many as are left) and the
+// wytch receives `gives` before `lines` are said; `none` is said when the room holds none.
+struct Take {
+    Words words;
+    Lines lines{};
+    std::string_view item{};
+    std::string_view gives{};
+    int units = 1;
+    Lines none{};
+    bool orWord3 = false;
+    bool (*answer)(Turn& t) = nullptr;  // when set, it answers instead
+};
+
+const Take kTakes[] = {
+    {.words = {"flask"},
+     .lines = {"You take the empty flask."},
+     .item = "empty flask",
+     .gives = "empty flask",
+     .none = {"You search through the empty flasks, but they are all cracked", "and useless."},
+     .orWord3 = true},
+    {.words = {"potion"}, .lines = {"Which color of potion do you want to take?"}},
+    // Off the rack, the blue potion is known for what it is.
+    {.words = {"blue"},
+     .lines = {"You pick up the blue potion."},
+     .item = "blue potion",
+     .gives = "essence potion",
+     .none = {"You see no blue potion here."}},
+    // Both red potions come off the rack together, as healing potions.
+    {.words = {"red"},
+     .lines = {"You pick up the red potions."},
+     .item = "red potion",
+     .gives = "healing potion",
+     .units = 2,
+     .none = {"You see no red potions here."}},
+    {.words = {"green"},
+     .lines = {"You pick up the green potion."},
+     .item = "green potion",
+     .gives = "green potion",
+     .none = {"You see no green potion here."}},
+    {.words = {"clear"},
+     .lines = {"You pick up the clear potion."},
+     .item = "clear potion",
+     .gives = "clear potion",
+     .none = {"You see no clear potion here."}},
+    {.words = {"chest"},
+     .lines = {"The chest is too large and heavy for you to carry around.",
+               "Try opening it instead."}},
+    {.words = {"scroll"}, .answer = takeScroll},
+    {.words = {"mortar", "pestal"}, .lines = {"You don't need to take the mortar and pestal."}},
+    {.words = {"brazier"},
+     .lines = {"The brazier is too heavy and bulky for you to carry around."}},
+    {.words = {"book", "books"},
+     .lines = {"You have no need of any of the books in here since you",
+               "can't understand any of them."}},
+    {.words = {"bowl"}, .lines = {"You have no need of a mixing bowl right now."}, .orWord3 = true},
+};
+
 bool takeInApothecary(Turn& t) {
-    const std::string& what = t.w2();
-    if (what == "flask" || t.w3() == "flask") {
-        return takeFromRoom(
-            t,
-            "empty flask",
-            "empty flask",
-            "You take the empty flask.",
-            {"You search through the empty flasks, but they are all cracked", "and useless."});
+    const Take* take = findRow<Take>(kTakes, t);
+    if (take == nullptr) return t.say("What are you trying to take?");
+    if (take->answer != nullptr) return take->answer(t);
+    if (!take->item.empty()) {
+        if (!t.room.hasItem(take->item)) return t.say(take->none);
+        for (int i = 0; i < take->units && t.room.hasItem(take->item); ++i) {
+            t.room.removeItem(take->item);
+        }
+        t.player.addItem(take->gives, take->units);
     }
-    if (what == "potion") return t.say("Which color of potion do you want to take?");
-    if (what == "blue") {
-        // Off the rack, the blue potion is known for what it is.
-        return takeFromRoom(t,
-                            "blue potion",
-                            "essence potion",
-                            "You pick up the blue potion.",
-                            {"You see no blue potion here."});
-    }
-    if (what == "red") {
-        // Both red potions come off the rack together, as healing potions.
-        if (!t.room.hasItem("red potion")) return t.say("You see no red potions here.");
-        for (int i = 0; i < 2 && t.room.hasItem("red potion"); ++i) t.room.removeItem("red potion");
-        t.player.addItem("healing potion", 2);
-        return t.say("You pick up the red potions.");
-    }
-    if (what == "green") {
-        return takeFromRoom(t,
-                            "green potion",
-                            "green potion",
-                            "You pick up the green potion.",
-                            {"You see no green potion here."});
-    }
-    if (what == "clear") {
-        return takeFromRoom(t,
-                            "clear potion",
-                            "clear potion",
-                            "You pick up the clear potion.",
-                            {"You see no clear potion here."});
-    }
-    if (what == "chest") {
-        return t.say({"The chest is too large and heavy for you to carry around.",
-                      "Try opening it instead."});
-    }
-    if (what == "scroll") {
-        if (!t.room.hasItem("scroll")) return true;
-        // Read on the spot: the spell is learned and the scroll is not kept.
-        t.room.removeItem("scroll");
-        t.player.learnSpell("Elixer", 6);
-        return t.say(
-            {"You pick up the scroll and read it.  You now know how to", "cast the Elixer spell."});
-    }
-    if (isOneOf(what, {"mortar", "pestal"})) {
-        return t.say("You don't need to take the mortar and pestal.");
-    }
-    if (what == "brazier") {
-        return t.say("The brazier is too heavy and bulky for you to carry around.");
-    }
-    if (isOneOf(what, {"book", "books"})) {
-        return t.say({"You have no need of any of the books in here since you",
-                      "can't understand any of them."});
-    }
-    if (what == "bowl" || t.w3() == "bowl") {
-        return t.say("You have no need of a mixing bowl right now.");
-    }
-    return t.say("What are you trying to take?");
+    return t.say(take->lines);
 }
 
 // Only a spell opens the lock; "open" and "unlock" merely try the lid.
 bool openChest(Turn& t) {
-    if (t.room.exitQuery(kChestLock, "isLocked") == 1) {
+    if (t.room.isLocked(kChestLock)) {
         return t.say("The chest is locked and can't be opened right now.");
     }
     if (t.room.flag(kChestScroll) == 1) {
@@ -252,35 +261,40 @@ bool boilWater(Turn& t) {
                   "it gets too hot to handle."});
 }
 
+bool castUnlock(Turn& t) {
+    t.room.unlock(kChestLock);
+    return t.say("You cast your Unlock spell and the chest's lock snaps open.");
+}
+
+bool castMentalKey(Turn& t) {
+    t.say({"The chest yields to the strength of your spell and the", "lock is released."});
+    t.room.unlock(kChestLock);
+    return true;
+}
+
+const Reply kApothecarySpells[] = {
+    {{"unlock"}, {}, castUnlock},
+    {{"mental key"}, {}, castMentalKey},
+    {{"elixer"}, {}, brewElixer},
+    {{"sense", "history"},
+     {"You sense a great deal of old magic in this room, mostly",
+      "in the form of alchemical forumlas."}},
+    {{"psychic block"},
+     {"You cast the Psychic Block spell.  It will help ward off",
+      "psychic assaults such as Psychic Blast."}},
+};
+
 bool castInApothecary(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "unlock") {
-        t.room.exitOp(kChestLock, "unlockDoor");
-        return t.say("You cast your Unlock spell and the chest's lock snaps open.");
-    }
-    if (spell == "mental key") {
-        t.say({"The chest yields to the strength of your spell and the", "lock is released."});
-        t.room.exitOp(kChestLock, "unlockDoor");
-        return true;
-    }
-    if (spell == "elixer") return brewElixer(t);
-    if (isOneOf(spell, {"sense", "history"})) {
-        return t.say({"You sense a great deal of old magic in this room, mostly",
-                      "in the form of alchemical forumlas."});
-    }
-    if (spell == "psychic block") {
-        return t.say({"You cast the Psychic Block spell.  It will help ward off",
-                      "psychic assaults such as Psychic Blast."});
-    }
-    return t.say({"While your spell isn't useful here, you do get in some", "practice"});
+    return castWith(t,
+                    kApothecarySpells,
+                    {"While your spell isn't useful here, you do get in some", "practice"});
 }
 
 bool apothecaryVerbs(Turn& t) {
     if (t.is({"e", "east"}))
         return t.leaveTo(room::kSecondFloorWestHallway, {"You leave the apothecary."});
     if (t.is({"n", "north", "s", "south", "w", "west"})) {
-        return t.say("You can't go in that direction.");
+        return t.say(text::kNoWay);
     }
     if (t.is({"look", "search"})) return lookInApothecary(t);
     if (t.is({"cast"})) return castInApothecary(t);

@@ -2,22 +2,25 @@
 // Vorhaddin's altar (17) and the light side with Selenthe's altar (20). The two offerings
 // raise the column of light, the Thoughtsmith waits in it, and the column leads up to the
 // temple with statues (21).
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "combat/combat.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
 namespace {
 
-// Room 16's flags: the two halves of the final puzzle.
-constexpr int kDarkOffering = 0;
-constexpr int kLightOffering = 1;
+// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+using namespace state::ceremonial;
 
 constexpr std::string_view kBody = "Thoughtsmith body";
 constexpr std::string_view kAshes = "Thoughtsmith ashes";
@@ -137,33 +140,32 @@ bool lookInCentre(Turn& t) {
 }
 
 // The replies all three rooms of the hall give to these spells.
-void sayHallSpell(const std::string& spell) {
-    if (spell == "translate") {
-        say({"You now have the ability to translate similar languages to",
-             "ones you already know."});
-    } else if (spell == "psychic block") {
-        say("You prepare yourself from psychic attacks.");
-    } else {
-        say({"While practicing was fun, your spell has no immediate use", "here right now."});
-    }
-}
+const Lines kHallTranslate = {
+    "You now have the ability to translate similar languages to",
+    "ones you already know.",
+};
+const Lines kHallPsychicBlock = {"You prepare yourself from psychic attacks."};
+const Lines kHallPractice = {
+    "While practicing was fun, your spell has no immediate use",
+    "here right now.",
+};
+
+const Reply kCentreSpells[] = {
+    {{"sense"},
+     {"You sense a great clashing between Good and Evil in this",
+      "room.  It is almost as if the two were trying to merge",
+      "together into one single entity."}},
+    {{"history"},
+     {"Ages ago this room was the Main Temple of Oruvane.  His",
+      "followers held ceremonies here dedicated to both Immortals,",
+      "Selenthe and Vorhaddin, trying to bring the two of them back",
+      "together to form one Being once more."}},
+    {{"translate"}, kHallTranslate},
+    {{"psychic block"}, kHallPsychicBlock},
+};
 
 bool castInCentre(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "sense") {
-        return t.say({"You sense a great clashing between Good and Evil in this",
-                      "room.  It is almost as if the two were trying to merge",
-                      "together into one single entity."});
-    }
-    if (spell == "history") {
-        return t.say({"Ages ago this room was the Main Temple of Oruvane.  His",
-                      "followers held ceremonies here dedicated to both Immortals,",
-                      "Selenthe and Vorhaddin, trying to bring the two of them back",
-                      "together to form one Being once more."});
-    }
-    sayHallSpell(spell);
-    return true;
+    return castWith(t, kCentreSpells, kHallPractice);
 }
 
 bool centreVerbs(Turn& t) {
@@ -199,12 +201,13 @@ struct Altar {
     std::string_view offering;  // "amulet" or "candle"
     std::string_view noneToUse;
     std::string_view noneToGive;
-    // The altar look: two lines, then a third that goes on with the bowl's state.
-    std::string_view look1, look2, look3;
-    std::string_view gift1, gift2;  // the bowl holding the offering
+    Lines look;                   // the altar's first two lines
+    std::string_view bowl;        // the third line begins so and goes on with the bowl's state:
+    std::string_view giftInBowl;  // the offering in the bowl, ending the third line,
+    std::string_view giftRests;   // and the fourth
     void (*describe)();
     void (*place)(Turn& t);
-    std::string_view senseReply1, senseReply2;  // Sense and History at this end
+    std::span<const Reply> spells;
 };
 
 void sayTryAndTakeBack(const std::string& object) {
@@ -213,11 +216,11 @@ void sayTryAndTakeBack(const std::string& object) {
 }
 
 bool lookAtAltar(Turn& t, const Altar& a) {
-    say({a.look1, a.look2});
+    say(a.look);
     if (t.room.hasItem(a.offering)) {
-        say({std::string(a.look3) + std::string(a.gift1), a.gift2});
+        say({std::string(a.bowl) + std::string(a.giftInBowl), a.giftRests});
     } else {
-        say({std::string(a.look3) + "The offering bowl is empty,",
+        say({std::string(a.bowl) + "The offering bowl is empty,",
              "and almost begs to you for a gift."});
     }
     return true;
@@ -240,11 +243,7 @@ bool lookAtSide(Turn& t, const Altar& a) {
 }
 
 bool castAtSide(Turn& t, const Altar& a) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (isOneOf(spell, {"sense", "history"})) return t.say({a.senseReply1, a.senseReply2});
-    sayHallSpell(spell);
-    return true;
+    return castWith(t, a.spells, kHallPractice);
 }
 
 bool takeFromSide(Turn& t, const Altar& a) {
@@ -315,19 +314,26 @@ void placeAmulet(Turn& t) {
     if (columnIsUp(t)) announceColumn();
 }
 
-constexpr Altar kDarkAltar = {
-    "amulet",
-    "You don't have an amulet to use.",
-    "You don't have an amulet to give.",
-    "The altar of Vorhaddin looks like a large stone mushroom",
-    "growing out of the floor.  A small offering bowl has been",
-    "carved into the top of it.  ",
-    "Your gift of an amulet is",
-    "resting in the offering bowl.",
-    describeDarkSide,
-    placeAmulet,
-    "The amount of Evil you sense over at this end nearly makes",
-    "you nauseous to even stand over here.",
+const Reply kDarkSideSpells[] = {
+    {{"sense", "history"},
+     {"The amount of Evil you sense over at this end nearly makes",
+      "you nauseous to even stand over here."}},
+    {{"translate"}, kHallTranslate},
+    {{"psychic block"}, kHallPsychicBlock},
+};
+
+const Altar kDarkAltar = {
+    .offering = "amulet",
+    .noneToUse = "You don't have an amulet to use.",
+    .noneToGive = "You don't have an amulet to give.",
+    .look = {"The altar of Vorhaddin looks like a large stone mushroom",
+             "growing out of the floor.  A small offering bowl has been"},
+    .bowl = "carved into the top of it.  ",
+    .giftInBowl = "Your gift of an amulet is",
+    .giftRests = "resting in the offering bowl.",
+    .describe = describeDarkSide,
+    .place = placeAmulet,
+    .spells = kDarkSideSpells,
 };
 
 bool darkSideVerbs(Turn& t) {
@@ -336,7 +342,7 @@ bool darkSideVerbs(Turn& t) {
                          {"You walk back to the center of the altar room."});
     }
     if (t.is({"w", "west", "n", "north", "s", "south"})) {
-        return t.say("You can't go in that direction.");
+        return t.say(text::kNoWay);
     }
     if (altarVerbs(t, kDarkAltar)) return true;
     if (t.is({"kill", "sacrifice"}) && t.w2() == "self") {
@@ -365,19 +371,26 @@ void placeCandle(Turn& t) {
     t.room.addItem("candle", 1);
 }
 
-constexpr Altar kLightAltar = {
-    "candle",
-    "You don't have an candle to use.",
-    "You don't have a candle to give.",
-    "The altar of Selenthe is a simple stone altar carved from",
-    "a beautiful white stone.  A small offering bowl has been",
-    "carved into its top.  ",
-    "Your gift of a candle is",
-    "standing in the offering bowl.",
-    describeLightSide,
-    placeCandle,
-    "You feel very warm and comfortable at this end of the large",
-    "room.  You almost feel tempted to take a short nap.",
+const Reply kLightSideSpells[] = {
+    {{"sense", "history"},
+     {"You feel very warm and comfortable at this end of the large",
+      "room.  You almost feel tempted to take a short nap."}},
+    {{"translate"}, kHallTranslate},
+    {{"psychic block"}, kHallPsychicBlock},
+};
+
+const Altar kLightAltar = {
+    .offering = "candle",
+    .noneToUse = "You don't have an candle to use.",
+    .noneToGive = "You don't have a candle to give.",
+    .look = {"The altar of Selenthe is a simple stone altar carved from",
+             "a beautiful white stone.  A small offering bowl has been"},
+    .bowl = "carved into its top.  ",
+    .giftInBowl = "Your gift of a candle is",
+    .giftRests = "standing in the offering bowl.",
+    .describe = describeLightSide,
+    .place = placeCandle,
+    .spells = kLightSideSpells,
 };
 
 // The candle on the altar catches light: the light offering is made. Lighting it again
@@ -426,7 +439,7 @@ bool lightSideVerbs(Turn& t) {
                          {"You walk back to the center of the altar room."});
     }
     if (t.is({"e", "east", "n", "north", "s", "south"})) {
-        return t.say("You can't go in that direction.");
+        return t.say(text::kNoWay);
     }
     if (altarVerbs(t, kLightAltar)) return true;
     if (t.is({"sacrifice"}) && t.w2() == "self") {

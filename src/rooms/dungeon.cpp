@@ -6,43 +6,31 @@
 
 #include "io/ending.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
 namespace {
 
-// Cell state: flag 0 is the light; exit 3 is the door north, whose misc drops to 0 once a
-// spell has destroyed it; exit 1 is the hidden passage south, whose misc drops to 0 once
-// the wytch knows where it is.
-constexpr int kLight = 0;
-constexpr int kCellDoor = 3;
-constexpr int kPassage = 1;
-
-// Hallway state: flag 0 lets the wytch back into the cell without the key; exit 1 is
-// the door to the stairs.
-constexpr int kCellPassable = 0;
-constexpr int kStairDoor = 1;
-
-// The tunnel's mouth in the ruins, blocked by a stone until the wytch climbs out.
-constexpr int kRuinsHole = 0;
-
-bool isLocked(const Room& r, int exit) {
-    return r.exitQuery(exit, "isLocked") == 1;
-}
-bool isClosed(const Room& r, int exit) {
-    return r.exitQuery(exit, "isClosed") == 1;
-}
-bool miscSet(const Room& r, int exit) {
-    return r.exitQuery(exit, "getMisc") == 1;
-}
+// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+using namespace state::dungeon;
+using state::outside::kRuinsHole;
 
 // ---------------------------------------------------------------------------------------
 // Room 0, the dungeon cell
 
 bool cellLit(const Room& cell) {
     return cell.flag(kLight) == 1;
+}
+bool doorDestroyed(const Room& cell) {
+    return cell.getMisc(kCellDoor) != 1;
+}
+bool passageKnown(const Room& cell) {
+    return cell.getMisc(kPassage) != 1;
 }
 
 void describeCell(Turn& t) {
@@ -67,12 +55,12 @@ void describeCell(Turn& t) {
 // The south wall, searched by hand or while looking at it. Both find the passage once the
 // wytch knows it is there, and say so again every time.
 bool searchCellWall(Turn& t, std::initializer_list<std::string_view> discovery) {
-    if (miscSet(t.room, kPassage)) {
+    if (!passageKnown(t.room)) {
         return t.say({"You search along the wall, but don't see much of ",
                       "interest, unless you consider moss and mold interesting."});
     }
     t.say(discovery);
-    t.room.exitOp(kPassage, "openDoor");
+    t.room.open(kPassage);
     return true;
 }
 
@@ -89,7 +77,7 @@ bool lookInCell(Turn& t) {
                "scurying inside the clammy walls."});
     } else if (what == "door") {
         std::string state =
-            isClosed(t.room, kCellDoor) ? "It is currently closed." : "It is currently open.";
+            t.room.isClosed(kCellDoor) ? "It is currently closed." : "It is currently open.";
         t.say({"The door has a small barred window which lets in a ",
                "minimal amount of light.  " + state});
     }
@@ -115,18 +103,18 @@ bool openInCell(Turn& t) {
     // The cell keeps "the" in its words.
     const std::string& what = t.w2() == "the" ? t.w3() : t.w2();
     if (what != "door") return t.say("Say what?");
-    if (!miscSet(t.room, kCellDoor)) {
+    if (doorDestroyed(t.room)) {
         return t.say(
             {"The door has been destroyed by your spell, so there ", "isn't much left to open."});
     }
-    if (!isClosed(t.room, kCellDoor)) {
+    if (!t.room.isClosed(kCellDoor)) {
         t.say({"You slam the door open again and manage to smash your ",
                "fingers against the wall."});
         t.player.changeLife(-1);
         return true;
     }
-    if (!isLocked(t.room, kCellDoor)) {
-        t.room.exitOp(kCellDoor, "openDoor");
+    if (!t.room.isLocked(kCellDoor)) {
+        t.room.open(kCellDoor);
         return t.say("You open the door.");
     }
     return t.say({"That is a good idea, unfortunately your efforts are ",
@@ -135,12 +123,12 @@ bool openInCell(Turn& t) {
 
 bool closeInCell(Turn& t) {
     if (t.w2() != "door") return true;
-    if (!miscSet(t.room, kCellDoor)) {
+    if (doorDestroyed(t.room)) {
         return t.say({"Your spell destroyed most of the door, so there isn't",
                       "much left of the door to close anymore."});
     }
-    if (isClosed(t.room, kCellDoor)) return t.say("The door is already closed, you dimwit.");
-    t.room.exitOp(kCellDoor, "closeDoor");
+    if (t.room.isClosed(kCellDoor)) return t.say("The door is already closed, you dimwit.");
+    t.room.close(kCellDoor);
     return t.say("You close the door.");
 }
 
@@ -156,121 +144,137 @@ void saySenseOpening(const Turn& t) {
            "this place, and the stench of death hangs heavy in the air."});
 }
 
-bool castInCell(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    Room& cell = t.room;
+// Unlock and Mental Key: a door already unlocked wastes the spell.
+bool unlockCellDoor(Turn& t, std::initializer_list<std::string_view> unlocked) {
+    if (!t.room.isLocked(kCellDoor)) {
+        sayWastedUnlock(t);
+        return true;
+    }
+    t.say(unlocked);
+    t.room.unlock(kCellDoor);
+    return true;
+}
 
-    if (spell == "unlock") {
-        if (!isLocked(cell, kCellDoor)) {
-            sayWastedUnlock(t);
-            return true;
-        }
-        t.say({"As you cast the Unlock spell, you hear the lock making a ",
-               "faint clicking sound.  The door is now unlocked."});
-        cell.exitOp(kCellDoor, "unlockDoor");
-        return true;
+bool castUnlock(Turn& t) {
+    return unlockCellDoor(t,
+                          {"As you cast the Unlock spell, you hear the lock making a ",
+                           "faint clicking sound.  The door is now unlocked."});
+}
+
+bool castMentalKey(Turn& t) {
+    return unlockCellDoor(t,
+                          {"You imagine the mechanism of the lock turning inside",
+                           "the door.  There is a faint click, and the door is",
+                           "now unlocked.",
+                           ""});
+}
+
+bool castIlluminate(Turn& t) {
+    t.say("Ah, much better!  Now you can see what you are doing.");
+    t.room.setFlag(kLight, 1);
+    return true;
+}
+
+// Runs in full every time, even on a door already destroyed.
+bool castElementTalk(Turn& t) {
+    t.say({"You kneel down on the cold floor of the cell and press",
+           "your palms flat against its stones.  Closing your eyes,",
+           "you reach out with your mind to the rock beneath you.",
+           "At first there is only silence, but slowly you become",
+           "aware of the stones, and of their pain.  For years they",
+           "have borne the weight of the temple above, and the",
+           "suffering of those who were locked away within them.",
+           "You share their agony as if it were your own, and for",
+           "a moment you fear that it will overwhelm you.",
+           "Gently, you speak to the stones.  You tell them of your",
+           "plight and ask them to help you escape this prison.",
+           "They are slow to answer, but at last they agree.",
+           "A deep rumble fills the cell as the rocks around the",
+           "door begin to shift and grind against one another.",
+           "The frame of the door groans under the strain, then",
+           "the wood cracks and splinters as the stones push it",
+           "outwards.  When the dust settles, little is left of",
+           "the door but a few broken planks hanging from the hinges."});
+    t.player.changeLife(-2);
+    t.player.changeEssence(-3);
+    t.room.clearMisc(kCellDoor);
+    t.room.unlock(kCellDoor);
+    t.room.open(kCellDoor);
+    return true;
+}
+
+bool castSense(Turn& t) {
+    saySenseOpening(t);
+    return t.say({"Yet beneath it all there is a sliver of hope, though you",
+                  "cannot quite make out where it comes from."});
+}
+
+bool castHistory(Turn& t) {
+    saySenseOpening(t);
+    t.say({"For a brief moment an image from the past comes to you:",
+           "a prisoner moving a stone in the wall of this very cell",
+           "and slipping away through a passage behind it."});
+    t.room.clearMisc(kPassage);
+    return true;
+}
+
+bool castCreateBloodstone(Turn& t) {
+    if (!t.player.hasItem("stone")) {
+        return t.say({"You cast the spell, only to realize that you have no",
+                      "stone to cast it upon.  The spell was a waste of your",
+                      "Essence."});
     }
-    if (spell == "translate")
-        return t.say("You now have the ability to translate foreign languages");
-    if (spell == "illuminate") {
-        t.say("Ah, much better!  Now you can see what you are doing.");
-        cell.setFlag(kLight, 1);
-        return true;
+    t.say({"You hold the stone in your hand and imbue it with your",
+           "Essence.  It is now a BloodStone, with which you can create",
+           "a Magic Circle that protects against spirits."});
+    t.player.removeItem("stone");
+    t.player.addItem("BloodStone", 1);
+    return true;
+}
+
+// Without a BloodStone's circle the prisoner's spirit kills the wytch.
+bool castSpiritTalk(Turn& t) {
+    if (!t.player.hasItem("BloodStone")) {
+        t.say({"You reach out into the world of the dead and call to",
+               "the spirit of the prisoner.  A pale, angry shape rises",
+               "from the bones, and with nothing to protect you, you",
+               "are at its mercy.  The vengeful spirit falls upon you",
+               "and tears at your soul, devouring it piece by piece",
+               "until nothing of you remains.",
+               "",
+               "...and if you didn't realize it yet, you're dead."});
+        endGame(kEndDeath);
     }
-    if (spell == "element talk") {
-        // Runs in full every time, even on a door already destroyed.
-        t.say({"You kneel down on the cold floor of the cell and press",
-               "your palms flat against its stones.  Closing your eyes,",
-               "you reach out with your mind to the rock beneath you.",
-               "At first there is only silence, but slowly you become",
-               "aware of the stones, and of their pain.  For years they",
-               "have borne the weight of the temple above, and the",
-               "suffering of those who were locked away within them.",
-               "You share their agony as if it were your own, and for",
-               "a moment you fear that it will overwhelm you.",
-               "Gently, you speak to the stones.  You tell them of your",
-               "plight and ask them to help you escape this prison.",
-               "They are slow to answer, but at last they agree.",
-               "A deep rumble fills the cell as the rocks around the",
-               "door begin to shift and grind against one another.",
-               "The frame of the door groans under the strain, then",
-               "the wood cracks and splinters as the stones push it",
-               "outwards.  When the dust settles, little is left of",
-               "the door but a few broken planks hanging from the hinges."});
-        t.player.changeLife(-2);
-        t.player.changeEssence(-3);
-        cell.exitOp(kCellDoor, "setMisc");
-        cell.exitOp(kCellDoor, "unlockDoor");
-        cell.exitOp(kCellDoor, "openDoor");
-        return true;
-    }
-    if (spell == "sense") {
-        saySenseOpening(t);
-        return t.say({"Yet beneath it all there is a sliver of hope, though you",
-                      "cannot quite make out where it comes from."});
-    }
-    if (spell == "history") {
-        saySenseOpening(t);
-        t.say({"For a brief moment an image from the past comes to you:",
-               "a prisoner moving a stone in the wall of this very cell",
-               "and slipping away through a passage behind it."});
-        cell.exitOp(kPassage, "setMisc");
-        return true;
-    }
-    if (spell == "mental key") {
-        if (!isLocked(cell, kCellDoor)) {
-            sayWastedUnlock(t);
-            return true;
-        }
-        t.say({"You imagine the mechanism of the lock turning inside",
-               "the door.  There is a faint click, and the door is",
-               "now unlocked.",
-               ""});
-        cell.exitOp(kCellDoor, "unlockDoor");
-        return true;
-    }
-    if (spell == "create bloodstone") {
-        if (!t.player.hasItem("stone")) {
-            return t.say({"You cast the spell, only to realize that you have no",
-                          "stone to cast it upon.  The spell was a waste of your",
-                          "Essence."});
-        }
-        t.say({"You hold the stone in your hand and imbue it with your",
-               "Essence.  It is now a BloodStone, with which you can create",
-               "a Magic Circle that protects against spirits."});
-        t.player.removeItem("stone");
-        t.player.addItem("BloodStone", 1);
-        return true;
-    }
-    if (spell == "spirit talk") {
-        if (!t.player.hasItem("BloodStone")) {
-            t.say({"You reach out into the world of the dead and call to",
-                   "the spirit of the prisoner.  A pale, angry shape rises",
-                   "from the bones, and with nothing to protect you, you",
-                   "are at its mercy.  The vengeful spirit falls upon you",
-                   "and tears at your soul, devouring it piece by piece",
-                   "until nothing of you remains.",
-                   "",
-                   "...and if you didn't realize it yet, you're dead."});
-            endGame(kEndDeath);
-        }
-        t.say({"Using the BloodStone, you draw a Magic Circle upon the",
-               "floor and step inside it.  Safe within its protection,",
-               "you reach out into the world of the dead and call to",
-               "the spirit of the prisoner whose bones lie beside you.",
-               "A pale, angry shape rises from the remains and circles",
-               "you, but it cannot cross the line of the Magic Circle.",
-               "At last its anger fades, and it speaks to you in a",
-               "voice as thin as a draught:  \"There is a passage",
-               "concealed in the south wall of this cell.  It leads out",
-               "of the underground temple.  I found it too late...\"",
-               "With that, the spirit of the prisoner slowly fades",
-               "away, and the cell is silent once more."});
-        cell.exitOp(kPassage, "setMisc");
-        return true;
-    }
-    return t.say({"While there is no use for your spell here, you do ", "get in some practice."});
+    t.say({"Using the BloodStone, you draw a Magic Circle upon the",
+           "floor and step inside it.  Safe within its protection,",
+           "you reach out into the world of the dead and call to",
+           "the spirit of the prisoner whose bones lie beside you.",
+           "A pale, angry shape rises from the remains and circles",
+           "you, but it cannot cross the line of the Magic Circle.",
+           "At last its anger fades, and it speaks to you in a",
+           "voice as thin as a draught:  \"There is a passage",
+           "concealed in the south wall of this cell.  It leads out",
+           "of the underground temple.  I found it too late...\"",
+           "With that, the spirit of the prisoner slowly fades",
+           "away, and the cell is silent once more."});
+    t.room.clearMisc(kPassage);
+    return true;
+}
+
+const Reply kCellSpells[] = {
+    {{"unlock"}, {}, castUnlock},
+    {{"translate"}, {"You now have the ability to translate foreign languages"}},
+    {{"illuminate"}, {}, castIlluminate},
+    {{"element talk"}, {}, castElementTalk},
+    {{"sense"}, {}, castSense},
+    {{"history"}, {}, castHistory},
+    {{"mental key"}, {}, castMentalKey},
+    {{"create bloodstone"}, {}, castCreateBloodstone},
+    {{"spirit talk"}, {}, castSpiritTalk},
+};
+
+bool castInCell(Turn& t) {
+    return castWith(t, kCellSpells, text::kNoUseForSpellBlank);
 }
 
 bool talkInCell(Turn& t) {
@@ -338,18 +342,18 @@ bool cellVerbs(Turn& t) {
     Room& cell = t.room;
     // Rows 1 to 8 work in the dark as well.
     if (t.is({"n", "north"})) {
-        if (isLocked(cell, kCellDoor)) {
+        if (cell.isLocked(kCellDoor)) {
             return t.say({"You will first have to unlock the door before",
                           "you can ever hope to go in that direction."});
         }
-        if (isClosed(cell, kCellDoor)) {
+        if (cell.isClosed(kCellDoor)) {
             return t.say({"You nimbly walk face first into the closed door.",
                           "Try opening it first, you twit."});
         }
         return t.leaveTo(room::kDungeonHallway, {"You exit the dungeon cell."});
     }
     if (t.is({"s", "south"})) {
-        if (!isClosed(cell, kPassage)) {
+        if (!cell.isClosed(kPassage)) {
             return t.leaveTo(room::kTunnel,
                              {"Getting down on your hands and knees, you crawl ",
                               "your way out of the dungeon cell. "});
@@ -395,35 +399,38 @@ void describeHallway(Turn& t) {
     }
 }
 
+bool lookAtHallwayDoors(Turn& t) {
+    std::string last = "the prison.";
+    if (keyOnHook(t.room)) last += "  There is an iron key hanging next to the door.";
+    return t.say({"There are two doors in this hallway.  One is set in the",
+                  "north wall, and the other, to the south, leads back into",
+                  last});
+}
+
+bool lookAtKey(Turn& t) {
+    if (keyOnHook(t.room)) return t.say("It is an old, worn key hanging next to the door.");
+    return t.say("You see no key here.");
+}
+
+const Reply kHallwayLooks[] = {
+    {{"prisons", "cells"},
+     {"There are three prison cells along the south side of",
+      "the hallway.  The one you just left is the only one that",
+      "is even semi-serviceable; the other two have been boarded",
+      "up and walled over."}},
+    {{"doors", "door"}, {}, lookAtHallwayDoors},
+    {{"key", "iron"}, {}, lookAtKey},
+    {{"wall", "walls"},
+     {"The walls are moist from the water trickling down from the", "crack in the ceiling."}},
+    {{"water"},
+     {"Water trickles down the walls from cracks in the ceiling",
+      "and gathers in small puddles on the floor.  You think of",
+      "taking a drink, but decide against it, since the water",
+      "might well be tainted."}},
+};
+
 bool lookInHallway(Turn& t) {
-    const std::string& what = t.w2();
-    if (what == "prisons" || what == "cells") {
-        return t.say({"There are three prison cells along the south side of",
-                      "the hallway.  The one you just left is the only one that",
-                      "is even semi-serviceable; the other two have been boarded",
-                      "up and walled over."});
-    }
-    if (what == "doors" || what == "door") {
-        std::string last = "the prison.";
-        if (keyOnHook(t.room)) last += "  There is an iron key hanging next to the door.";
-        return t.say({"There are two doors in this hallway.  One is set in the",
-                      "north wall, and the other, to the south, leads back into",
-                      last});
-    }
-    if (what == "key" || what == "iron") {
-        if (keyOnHook(t.room)) return t.say("It is an old, worn key hanging next to the door.");
-        return t.say("You see no key here.");
-    }
-    if (what == "wall" || what == "walls") {
-        return t.say({"The walls are moist from the water trickling down from the",
-                      "crack in the ceiling."});
-    }
-    if (what == "water") {
-        return t.say({"Water trickles down the walls from cracks in the ceiling",
-                      "and gathers in small puddles on the floor.  You think of",
-                      "taking a drink, but decide against it, since the water",
-                      "might well be tainted."});
-    }
+    if (const Reply* look = findReply(kHallwayLooks, t.w2())) return give(t, *look);
     describeHallway(t);
     return true;
 }
@@ -457,8 +464,8 @@ bool searchInHallway(Turn& t) {
 
 bool openInHallway(Turn& t) {
     if (t.w2() != "door" && t.w3() != "door") return true;
-    if (isClosed(t.room, kStairDoor)) {
-        t.room.exitOp(kStairDoor, "openDoor");
+    if (t.room.isClosed(kStairDoor)) {
+        t.room.open(kStairDoor);
         return t.say({"You open the door to reveal a stairway leading up ", "to another floor."});
     }
     return t.say({"The door is already open.",
@@ -468,8 +475,8 @@ bool openInHallway(Turn& t) {
 
 bool closeInHallway(Turn& t) {
     if (t.w2() != "door") return true;
-    if (isClosed(t.room, kStairDoor)) return t.say("The door is already closed, you dimwit.");
-    t.room.exitOp(kStairDoor, "closeDoor");
+    if (t.room.isClosed(kStairDoor)) return t.say("The door is already closed, you dimwit.");
+    t.room.close(kStairDoor);
     return t.say("You close the door.");
 }
 
@@ -501,11 +508,11 @@ bool hallwayVerbs(Turn& t) {
     Room& hallway = t.room;
     if (t.is({"n", "north", "u", "up"})) {
         if (hallway.cameFrom() == room::kSecondFloorNorthHallway) {
-            hallway.exitOp(kStairDoor, "openDoor");
+            hallway.open(kStairDoor);
             return t.leaveTo(room::kSecondFloorNorthHallway,
                              {"You leave the dungeon and ascend the stairs."});
         }
-        if (isClosed(hallway, kStairDoor)) return t.say("Try opening the door first.");
+        if (hallway.isClosed(kStairDoor)) return t.say("Try opening the door first.");
         if (t.is({"u", "up"})) hallway.setFlag(kCellPassable, 1);
         return t.leaveTo(room::kSecondFloorNorthHallway,
                          {"You leave the dungeon behind and ascend the stairs."});
@@ -517,12 +524,12 @@ bool hallwayVerbs(Turn& t) {
         }
         if (!t.player.hasItem("iron key")) return t.say("You test the door to find it locked.");
         Room& cell = t.roomAt(room::kDungeonCell);
-        cell.exitOp(kCellDoor, "unlockDoor");
-        cell.exitOp(kCellDoor, "openDoor");
+        cell.unlock(kCellDoor);
+        cell.open(kCellDoor);
         hallway.setFlag(kCellPassable, 1);
         return t.leaveTo(room::kDungeonCell, {"You unlock the door and go inside the cell."});
     }
-    if (t.is({"w", "west"})) return t.say("You can't go in that direction.");
+    if (t.is({"w", "west"})) return t.say(text::kNoWay);
     if (t.is({"e", "east"})) {
         return t.say({"You walk down the short hall to the east end, but find",
                       "nothing there of any interest.  Having achieved nothing,",
@@ -580,7 +587,7 @@ bool tunnelVerbs(Turn& t) {
         crawl(t);
         // The ruins' cameFrom stays as it was; what changes is the stone over the hole,
         // which now lets the wytch climb back down.
-        t.roomAt(room::kRuins).exitOp(kRuinsHole, "setMisc");
+        t.roomAt(room::kRuins).clearMisc(kRuinsHole);
         return t.leaveWithoutCameFrom(room::kRuins,
                                       {"You struggle your way up the tunnel until a stone blocks",
                                        "its end.  With minimal effort you push the stone aside,",

@@ -2,34 +2,25 @@
 // curtains: Vorhaddin's dark shrine, which holds the amulet and chills whoever enters, and
 // Selenthe's light shrine, which holds the candle and heals whoever enters or prays.
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "combat/combat.h"
 #include "io/console.h"
 #include "model/room_numbers.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
 namespace {
 
-using Lines = std::span<const std::string_view>;
-
-bool sayLines(Lines lines) {
-    for (std::string_view line : lines) say(line);
-    return true;
-}
-
 // The thing may follow a describing word: "look silver amulet".
 bool namesThing(const Turn& t, std::string_view thing) {
     return t.w2() == thing || t.w3() == thing;
 }
-
-constexpr std::string_view kNoWay = "You can't go in that direction.";
 
 // ---- The two hallways ----
 
@@ -85,7 +76,7 @@ bool westHallwayVerbs(Turn& t) {
     if (t.is({"s", "south"})) return t.leaveTo(room::kFirstFloorSouthHallway, {});
     if (t.is({"w", "west"})) return slipThroughCurtain(t, room::kVorhaddinPrayerRoom);
     if (t.is({"go"})) return goThroughDoorway(t, room::kVorhaddinPrayerRoom);
-    if (t.is({"e", "east"})) return t.say(kNoWay);
+    if (t.is({"e", "east"})) return t.say(text::kNoWay);
     if (t.is({"u", "up"})) return noWayUp(t);
     if (t.is({"look"})) return lookInHallway(t, describeWestHallway);
     if (t.is({"cast"})) {
@@ -96,17 +87,16 @@ bool westHallwayVerbs(Turn& t) {
     return false;
 }
 
+const Reply kEastHallwaySpells[] = {
+    {{"sense", "history"},
+     {"You Sense a great deal of Evil energy radiating from", "behind the curtain."}},
+    {{"translate"}, {"You now have the ability to translate foreign languages."}},
+};
+
 bool castInEastHallway(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (isOneOf(spell, {"sense", "history"})) {
-        return t.say(
-            {"You Sense a great deal of Evil energy radiating from", "behind the curtain."});
-    }
-    if (spell == "translate") {
-        return t.say("You now have the ability to translate foreign languages.");
-    }
-    return t.say({"While that spell wasn't useful here, you did get in some", "good practice."});
+    return castWith(t,
+                    kEastHallwaySpells,
+                    {"While that spell wasn't useful here, you did get in some", "good practice."});
 }
 
 bool eastHallwayVerbs(Turn& t) {
@@ -114,7 +104,7 @@ bool eastHallwayVerbs(Turn& t) {
     if (t.is({"s", "south"})) return t.leaveTo(room::kFirstFloorSouthHallway, {});
     if (t.is({"e", "east"})) return slipThroughCurtain(t, room::kSelenthePrayerRoom);
     if (t.is({"go"})) return goThroughDoorway(t, room::kSelenthePrayerRoom);
-    if (t.is({"w", "west"})) return t.say(kNoWay);
+    if (t.is({"w", "west"})) return t.say(text::kNoWay);
     if (t.is({"u", "up"})) return noWayUp(t);
     if (t.is({"look"})) return lookInHallway(t, describeEastHallway);
     if (t.is({"cast"})) return castInEastHallway(t);
@@ -142,72 +132,6 @@ void describeSelentheRoom() {
          "the back wall."});
 }
 
-constexpr std::string_view kVorhaddinAltarWithAmulet[] = {
-    "The altar has a cloth draped over it, embossed with the",
-    "symbol of Vorhaddin, the Dark Immortal.  An amulet lies on",
-    "top of the cloth.",
-};
-constexpr std::string_view kVorhaddinAltar[] = {
-    "The altar has a cloth draped over it, embossed with the",
-    "symbol of Vorhaddin, the Dark Immortal.",
-};
-constexpr std::string_view kVorhaddinCloth[] = {
-    "The cloth is a dark purple velvet, heavily ragged and aged",
-    "with the years.  Stitched into it is the symbol of",
-    "Vorhaddin.",
-};
-constexpr std::string_view kVorhaddinSymbols[] = {
-    "There are two symbols in this room.  The first is the",
-    "intricate Q-shaped symbol on the tapestry.  The second is",
-    "the symbol of Vorhaddin, which looks like a disfigured Y",
-    "within a circle.",
-};
-constexpr std::string_view kAmulet[] = {
-    "A mushroom shape is worked into the face of the amulet.",
-    "According to the legends of Vorhaddin that you have heard,",
-    "the mushroom is one of the many symbols of the Dark",
-    "Immortal.",
-};
-constexpr std::string_view kBehindVorhaddinTapestry[] = {
-    "You pull the tapestry aside, but behind it there is nothing",
-    "but a blank wall.  Sorry, this isn't that other adventure",
-    "game, the one where hidden messages wait behind every",
-    "tapestry.",
-};
-
-constexpr std::string_view kSelentheAltarWithCandle[] = {
-    "The altar has a cloth draped over it, embossed with the",
-    "symbol of Selenthe, the Immortal of Light.  An unlit candle",
-    "stands on top of the cloth.",
-};
-constexpr std::string_view kSelentheAltar[] = {
-    "The altar has a cloth draped over it, embossed with the",
-    "symbol of Selenthe, the Immortal of Light.",
-};
-constexpr std::string_view kSelentheCloth[] = {
-    "The cloth is a white wine silk.  Judging by the layer of",
-    "dust on it, it is quite old.  The symbol of Selenthe has",
-    "been stitched into it.",
-};
-constexpr std::string_view kSelentheSymbols[] = {
-    "There are two symbols in this room.  The first is the",
-    "intricate Q-shaped symbol on the tapestry.  The second is",
-    "the symbol of Selenthe, which looks like a fancy x encircled",
-    "by a large capital letter.",
-};
-constexpr std::string_view kCandle[] = {
-    "An unlit candle stands centred on the altar.  By the legends",
-    "of Selenthe, a lit candle is one of the symbols of the",
-    "Immortal of Light.",
-};
-constexpr std::string_view kBehindSelentheTapestry[] = {
-    "You move the tapestry aside and seem to find a secret latch",
-    "behind it.  You pull the latch and a door swings open onto",
-    "the lair of a fearsome monster...  No, wait, that was some",
-    "other adventure game.  Here there is nothing behind the",
-    "tapestry but a boring stone wall.",
-};
-
 // The two shrines mirror each other; this is where they differ.
 struct Shrine {
     void (*describe)();
@@ -224,34 +148,62 @@ struct Shrine {
     std::string_view sensed;
 };
 
-constexpr Shrine kVorhaddin{
-    describeVorhaddinRoom,
-    "amulet",
-    kVorhaddinAltarWithAmulet,
-    kVorhaddinAltar,
-    kVorhaddinCloth,
-    kVorhaddinSymbols,
-    kAmulet,
-    "You don't see an amulet here.",
-    "You pick up the amulet and slip it over your neck.",
-    "You don't see any amulet here.",
-    kBehindVorhaddinTapestry,
-    "You sense a great deal of Evil coming from this room.",
+const Shrine kVorhaddin{
+    .describe = describeVorhaddinRoom,
+    .relic = "amulet",
+    .altarWithRelic = {"The altar has a cloth draped over it, embossed with the",
+                       "symbol of Vorhaddin, the Dark Immortal.  An amulet lies on",
+                       "top of the cloth."},
+    .altar = {"The altar has a cloth draped over it, embossed with the",
+              "symbol of Vorhaddin, the Dark Immortal."},
+    .cloth = {"The cloth is a dark purple velvet, heavily ragged and aged",
+              "with the years.  Stitched into it is the symbol of",
+              "Vorhaddin."},
+    .symbols = {"There are two symbols in this room.  The first is the",
+                "intricate Q-shaped symbol on the tapestry.  The second is",
+                "the symbol of Vorhaddin, which looks like a disfigured Y",
+                "within a circle."},
+    .relicLook = {"A mushroom shape is worked into the face of the amulet.",
+                  "According to the legends of Vorhaddin that you have heard,",
+                  "the mushroom is one of the many symbols of the Dark",
+                  "Immortal."},
+    .relicMissingLook = "You don't see an amulet here.",
+    .relicTaken = "You pick up the amulet and slip it over your neck.",
+    .relicMissingTake = "You don't see any amulet here.",
+    .behindTapestry = {"You pull the tapestry aside, but behind it there is nothing",
+                       "but a blank wall.  Sorry, this isn't that other adventure",
+                       "game, the one where hidden messages wait behind every",
+                       "tapestry."},
+    .sensed = "You sense a great deal of Evil coming from this room.",
 };
 
-constexpr Shrine kSelenthe{
-    describeSelentheRoom,
-    "candle",
-    kSelentheAltarWithCandle,
-    kSelentheAltar,
-    kSelentheCloth,
-    kSelentheSymbols,
-    kCandle,
-    "You don't see a candle here.",
-    "You pick up the candle and put it into your pack.",
-    "You don't see any candle here.",
-    kBehindSelentheTapestry,
-    "You sense a great deal of Goodness radiating from this room.",
+const Shrine kSelenthe{
+    .describe = describeSelentheRoom,
+    .relic = "candle",
+    .altarWithRelic = {"The altar has a cloth draped over it, embossed with the",
+                       "symbol of Selenthe, the Immortal of Light.  An unlit candle",
+                       "stands on top of the cloth."},
+    .altar = {"The altar has a cloth draped over it, embossed with the",
+              "symbol of Selenthe, the Immortal of Light."},
+    .cloth = {"The cloth is a white wine silk.  Judging by the layer of",
+              "dust on it, it is quite old.  The symbol of Selenthe has",
+              "been stitched into it."},
+    .symbols = {"There are two symbols in this room.  The first is the",
+                "intricate Q-shaped symbol on the tapestry.  The second is",
+                "the symbol of Selenthe, which looks like a fancy x encircled",
+                "by a large capital letter."},
+    .relicLook = {"An unlit candle stands centred on the altar.  By the legends",
+                  "of Selenthe, a lit candle is one of the symbols of the",
+                  "Immortal of Light."},
+    .relicMissingLook = "You don't see a candle here.",
+    .relicTaken = "You pick up the candle and put it into your pack.",
+    .relicMissingTake = "You don't see any candle here.",
+    .behindTapestry = {"You move the tapestry aside and seem to find a secret latch",
+                       "behind it.  You pull the latch and a door swings open onto",
+                       "the lair of a fearsome monster...  No, wait, that was some",
+                       "other adventure game.  Here there is nothing behind the",
+                       "tapestry but a boring stone wall."},
+    .sensed = "You sense a great deal of Goodness radiating from this room.",
 };
 
 // The tapestry's symbol is recognised only once the library's history book is read.
@@ -270,11 +222,11 @@ bool lookInShrine(const Turn& t, const Shrine& s) {
     if (isOneOf(what, {"candelabra", "candelabras"})) {
         return t.say("Two lit candelabras stand on each side of the altar.");
     }
-    if (what == "altar") return sayLines(t.room.hasItem(s.relic) ? s.altarWithRelic : s.altar);
-    if (what == "cloth") return sayLines(s.cloth);
-    if (isOneOf(what, {"symbol", "symbols"})) return sayLines(s.symbols);
+    if (what == "altar") return t.say(t.room.hasItem(s.relic) ? s.altarWithRelic : s.altar);
+    if (what == "cloth") return t.say(s.cloth);
+    if (isOneOf(what, {"symbol", "symbols"})) return t.say(s.symbols);
     if (namesThing(t, s.relic)) {
-        if (t.room.hasItem(s.relic)) return sayLines(s.relicLook);
+        if (t.room.hasItem(s.relic)) return t.say(s.relicLook);
         return t.say(s.relicMissingLook);
     }
     s.describe();  // without the entry text and its Life change
@@ -308,7 +260,7 @@ bool takeInShrine(Turn& t, const Shrine& s) {
 
 bool moveInShrine(const Turn& t, const Shrine& s) {
     const std::string& what = t.w2();
-    if (what == "tapestry") return sayLines(s.behindTapestry);
+    if (what == "tapestry") return t.say(s.behindTapestry);
     if (namesThing(t, "altar")) {
         return t.say({"You put your weight and strength behind pushing the altar",
                       "but nothing happens.  The altar hasn't budged at all."});
@@ -336,7 +288,7 @@ bool alreadyStanding(const Turn& t) {
 bool vorhaddinRoomVerbs(Turn& t) {
     if (t.is({"e", "east"}))
         return t.leaveTo(room::kFirstFloorWestHallway, {"You leave the prayer room."});
-    if (t.is({"n", "north", "s", "south", "w", "west"})) return t.say(kNoWay);
+    if (t.is({"n", "north", "s", "south", "w", "west"})) return t.say(text::kNoWay);
     if (t.is({"look"})) return lookInShrine(t, kVorhaddin);
     if (t.is({"cast"})) return castInShrine(t, kVorhaddin);
     if (t.is({"get", "take"})) return takeInShrine(t, kVorhaddin);
@@ -361,7 +313,7 @@ bool prayToSelenthe(Turn& t) {
 bool selentheRoomVerbs(Turn& t) {
     if (t.is({"w", "west"}))
         return t.leaveTo(room::kFirstFloorEastHallway, {"You leave the prayer room."});
-    if (t.is({"n", "north", "s", "south", "e", "east"})) return t.say(kNoWay);
+    if (t.is({"n", "north", "s", "south", "e", "east"})) return t.say(text::kNoWay);
     if (t.is({"look"})) return lookInShrine(t, kSelenthe);
     if (t.is({"cast"})) return castInShrine(t, kSelenthe);
     if (t.is({"get", "take"})) return takeInShrine(t, kSelenthe);
@@ -379,29 +331,11 @@ bool selentheRoomVerbs(Turn& t) {
 }  // namespace
 
 void firstFloorWestHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(
-        player,
-        rooms,
-        roomNumber,
-        RoomStyle{},
-        [](Turn& t) {
-            describeWestHallway();
-            runEncounter(t.player, kRandomEncounter);
-        },
-        westHallwayVerbs);
+    runRoom(player, rooms, roomNumber, {}, enterHallway<describeWestHallway>, westHallwayVerbs);
 }
 
 void firstFloorEastHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(
-        player,
-        rooms,
-        roomNumber,
-        RoomStyle{},
-        [](Turn& t) {
-            describeEastHallway();
-            runEncounter(t.player, kRandomEncounter);
-        },
-        eastHallwayVerbs);
+    runRoom(player, rooms, roomNumber, {}, enterHallway<describeEastHallway>, eastHallwayVerbs);
 }
 
 void vorhaddinPrayerRoom(Player& player, RoomArray& rooms, int& roomNumber) {

@@ -8,16 +8,19 @@
 #include "combat/combat.h"
 #include "model/player.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
 namespace {
 
-// Library flag 0: the history book has been read (rooms with the Q-shaped symbol read it).
-constexpr int kBookReadFlag = 0;
+// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+using namespace state::library;
 
 // ---------------------------------------------------------------------------
 // Room 2: 2nd floor - north hallway
@@ -53,8 +56,7 @@ bool lookInNorthHallway(Turn& t) {
         return libraryDoorSign(t, "With the aid of your Translate spell, you are able to ");
     }
     if (isOneOf(what, {"corridor", "hall"})) {
-        return t.say({"It is a fairly ordinary and dull, stone corridor running",
-                      "in an east to west direction."});
+        return t.say(text::kPlainCorridor);
     }
     if (isOneOf(what, {"door", "doors"})) {
         return t.say({"It is a set of wooden double doors which look nothing out",
@@ -65,14 +67,14 @@ bool lookInNorthHallway(Turn& t) {
     return true;
 }
 
+const Reply kNorthHallwaySpells[] = {
+    {{"translate"},
+     {"You cast the Translate spell.  You now have the ",
+      "ability to read strange and foreign languages."}},
+};
+
 bool castInNorthHallway(Turn& t) {
-    const std::string name = t.spellName();
-    if (!t.cast(name)) return true;
-    if (name == "translate") {
-        return t.say({"You cast the Translate spell.  You now have the ",
-                      "ability to read strange and foreign languages."});
-    }
-    return t.say({"While there is no use for your spell here, you do ", "get in some practice."});
+    return castWith(t, kNorthHallwaySpells, text::kNoUseForSpellBlank);
 }
 
 bool northHallwayVerbs(Turn& t) {
@@ -82,8 +84,7 @@ bool northHallwayVerbs(Turn& t) {
     if (t.is({"e", "east"}))
         return t.leaveTo(room::kSecondFloorEastHallway, {"You walk down the hallway.", ""});
     if (t.is({"w", "west"})) {
-        return t.leaveTo(room::kSecondFloorWestHallway,
-                         {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kSecondFloorWestHallway, text::kWalkWest);
     }
     if (t.is({"s", "south"}))
         return t.leaveTo(room::kLibrary, {"You open the door and enter the room."});
@@ -135,46 +136,47 @@ bool readHistoryBook(Turn& t) {
            "Selenthe and Vorhaddin became the leaders of Good and Evil,",
            "later known as the gods or Immortals, and they commanded the",
            "mortals of the world of Kalvestra."});
-    t.room.setFlag(kBookReadFlag, 1);
+    t.room.setFlag(kBookRead, 1);
     return true;
 }
 
+// The books' look depends on Translate.
+bool lookAtBooks(Turn& t) {
+    if (t.player.isSpellActive("translate") != 0) {
+        return t.say({"Even with the aid of your Translate spell, you can only read",
+                      "about half of the languages these books are written in.",
+                      "Still, the wealth of knowledge gathered on these shelves is",
+                      "amazing: histories, herbals, treatises on the magical arts",
+                      "and much more.  Yet none of it holds your interest for long,",
+                      "except for the large book which lies open upon the",
+                      "pedestal."});
+    }
+    return t.say({"Most of the books are written in languages which you cannot",
+                  "read, so they are of little use to you.  The large book",
+                  "which lies open upon the pedestal, however, catches your",
+                  "attention."});
+}
+
+const Reply kLibraryLooks[] = {
+    {{"pedestal"}, {"There is a large book laying upon the pedestal."}},
+    {{"book"}, {}, readHistoryBook},
+    {{"books"}, {}, lookAtBooks},
+    {{"scroll", "scrolls", "parchment", "parchments"},
+     {"In one corner stands a bookshelf whose shelves cross in a",
+      "diagonal thatch pattern, forming diamond-shaped holes.  In",
+      "each of the holes lies a rolled-up scroll or piece of",
+      "parchment."}},
+    {{"shelf", "shelves"}, {"The shelves are stacked with many dusty scrolls and books."}},
+    {{"chair", "bench"},
+     {"It is a fairly ordinary bench next to the table.  Through your",
+      "ingenuity, you surmised that people once used to sit on it."}},
+    {{"table"},
+     {"A table...you've seen one of these before, so it's nothing new.",
+      "An old, dust-smeared bench is next to the table."}},
+};
+
 bool lookInLibrary(Turn& t) {
-    const std::string& what = t.w2();
-    if (what == "pedestal") return t.say("There is a large book laying upon the pedestal.");
-    if (what == "book") return readHistoryBook(t);
-    if (what == "books") {
-        if (t.player.isSpellActive("translate") != 0) {
-            return t.say({"Even with the aid of your Translate spell, you can only read",
-                          "about half of the languages these books are written in.",
-                          "Still, the wealth of knowledge gathered on these shelves is",
-                          "amazing: histories, herbals, treatises on the magical arts",
-                          "and much more.  Yet none of it holds your interest for long,",
-                          "except for the large book which lies open upon the",
-                          "pedestal."});
-        }
-        return t.say({"Most of the books are written in languages which you cannot",
-                      "read, so they are of little use to you.  The large book",
-                      "which lies open upon the pedestal, however, catches your",
-                      "attention."});
-    }
-    if (isOneOf(what, {"scroll", "scrolls", "parchment", "parchments"})) {
-        return t.say({"In one corner stands a bookshelf whose shelves cross in a",
-                      "diagonal thatch pattern, forming diamond-shaped holes.  In",
-                      "each of the holes lies a rolled-up scroll or piece of",
-                      "parchment."});
-    }
-    if (isOneOf(what, {"shelf", "shelves"})) {
-        return t.say("The shelves are stacked with many dusty scrolls and books.");
-    }
-    if (isOneOf(what, {"chair", "bench"})) {
-        return t.say({"It is a fairly ordinary bench next to the table.  Through your",
-                      "ingenuity, you surmised that people once used to sit on it."});
-    }
-    if (what == "table") {
-        return t.say({"A table...you've seen one of these before, so it's nothing new.",
-                      "An old, dust-smeared bench is next to the table."});
-    }
+    if (const Reply* look = findReply(kLibraryLooks, t.w2())) return give(t, *look);
     describeLibrary();
     return true;
 }
@@ -193,21 +195,21 @@ bool readInLibrary(Turn& t) {
     return t.say("What are you trying to read?");
 }
 
+const Reply kLibrarySpells[] = {
+    {{"sense"},
+     {"Your spell tells you that, like many others in this temple,",
+      "this room has not been used for many years.  The thick dust",
+      "which covers everything here bears witness to that."}},
+    {{"history"},
+     {"Images flood your mind of cloaked monks or scholars who, ages",
+      "ago, sat in this very room and studied the history of the",
+      "world of Kalvestra and the magical arts."}},
+    {{"translate"}, {"You cast the Translate spell."}},
+};
+
+// Any other spell is of no use here and gets no reply; the Essence stays spent.
 bool castInLibrary(Turn& t) {
-    const std::string name = t.spellName();
-    if (!t.cast(name)) return true;
-    if (name == "sense") {
-        return t.say({"Your spell tells you that, like many others in this temple,",
-                      "this room has not been used for many years.  The thick dust",
-                      "which covers everything here bears witness to that."});
-    }
-    if (name == "history") {
-        return t.say({"Images flood your mind of cloaked monks or scholars who, ages",
-                      "ago, sat in this very room and studied the history of the",
-                      "world of Kalvestra and the magical arts."});
-    }
-    if (name == "translate") return t.say("You cast the Translate spell.");
-    return true;  // of no use here; the Essence stays spent
+    return castWith(t, kLibrarySpells, {});
 }
 
 // The spell the library's scroll teaches, by circle (Sorcery, Elementalism, Thoughtcraft,
@@ -275,7 +277,7 @@ bool libraryVerbs(Turn& t) {
         return t.leaveTo(room::kSecondFloorSouthHallway,
                          {"You exit the library through the south exit."});
     }
-    if (t.is({"e", "east", "w", "west"})) return t.say("You can't go in that direction.");
+    if (t.is({"e", "east", "w", "west"})) return t.say(text::kNoWay);
     if (t.is({"look"})) return lookInLibrary(t);
     if (t.is({"cast"})) return castInLibrary(t);
     if (t.is({"read"})) return readInLibrary(t);

@@ -5,18 +5,19 @@
 #include <string_view>
 
 #include "model/room_numbers.h"
+#include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
 namespace {
 
-// Room 21's slot for the beam of light down to the ceremonial hall; room 18's slot for the
-// hole down to the tunnel, whose misc is 0 once the tunnel's mouth is open.
-constexpr int kBeam = 0;
-constexpr int kHole = 0;
+// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+using namespace state::outside;
 
 // These rooms have no spells of their own: a cast only pays its cost.
 bool castOnly(Turn& t) {
@@ -28,7 +29,7 @@ bool castOnly(Turn& t) {
 // Room 21, the temple with statues
 
 bool beamIsOpen(Turn& t) {
-    return t.room.exitQuery(kBeam, "isClosed") == 0;
+    return !t.room.isClosed(kBeam);
 }
 
 void describeTemple(Turn& t) {
@@ -65,17 +66,17 @@ bool lookInTemple(Turn& t) {
 bool templeVerbs(Turn& t) {
     if (t.is({"s", "south"})) return t.leaveTo(room::kFrontOfTemple, {"You leave the temple."});
     if (t.is({"d", "down"})) {
-        if (!beamIsOpen(t)) return t.say("You can't go in that direction.");
+        if (!beamIsOpen(t)) return t.say(text::kNoWay);
         // The beam carries the player down once and is gone.
-        t.room.exitOp(kBeam, "closeDoor");
-        t.room.exitOp(kBeam, "lockDoor");
+        t.room.close(kBeam);
+        t.room.lock(kBeam);
         return t.leaveTo(
             room::kCeremonialCentre,
             {"You step into the beam of light and begin floating", "downwards below the floor."});
     }
     if (t.is({"u", "up"})) return t.say("You certainly can't go in that direction.");
     if (t.is({"n", "north", "e", "east", "w", "west"})) {
-        return t.say("You can't go in that direction.");
+        return t.say(text::kNoWay);
     }
     if (t.is({"look"})) return lookInTemple(t);
     if (t.is({"cast"})) return castOnly(t);
@@ -89,43 +90,42 @@ void describeFrontOfTemple() {
     say({"", "You are standing in front of a temple.  A winding path leads", "down to the south."});
 }
 
+const Reply kFrontLooks[] = {
+    {{"temple"},
+     {"From the outside, the temple looks as if it hasn't been used",
+      "in quite some time.  Parts of its columns and walls are",
+      "falling apart, and vegetation has begun to climb up its",
+      "sides and columns."}},
+    {{"path", "trail"},
+     {"A winding, narrow path runs down the hill and into the",
+      "forest.  From here you can catch a glimpse of the ruins",
+      "below."}},
+    {{"vegetation", "plants"}, {"The plants growing on the old temple aren't very interesting."}},
+    {{"ruins", "town"},
+     {"You can't make out much from this perspective.  It would be",
+      "best to just go down to the village ruins to inspect them."}},
+};
+
 bool lookInFront(Turn& t) {
+    if (const Reply* look = findReply(kFrontLooks, t.w2())) return give(t, *look);
     const std::string& what = t.w2();
-    if (what == "temple") {
-        return t.say({"From the outside, the temple looks as if it hasn't been used",
-                      "in quite some time.  Parts of its columns and walls are",
-                      "falling apart, and vegetation has begun to climb up its",
-                      "sides and columns."});
-    }
-    if (isOneOf(what, {"path", "trail"})) {
-        return t.say({"A winding, narrow path runs down the hill and into the",
-                      "forest.  From here you can catch a glimpse of the ruins",
-                      "below."});
-    }
-    if (isOneOf(what, {"vegetation", "plants"})) {
-        return t.say("The plants growing on the old temple aren't very interesting.");
-    }
-    if (isOneOf(what, {"ruins", "town"})) {
-        return t.say({"You can't make out much from this perspective.  It would be",
-                      "best to just go down to the village ruins to inspect them."});
-    }
     if (what.empty() || what == "room") describeFrontOfTemple();
     return true;
 }
 
+const Reply kFrontSpells[] = {
+    {{"sense"},
+     {"While you sense nothing strange about the forest, the temple",
+      "is faintly radiating in an old type of magic."}},
+    {{"history"},
+     {"Many ages ago, a group of cowled figures would often make",
+      "their way up this trail to the temple on dark and rainy",
+      "nights."}},
+};
+
 bool castInFront(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "sense") {
-        return t.say({"While you sense nothing strange about the forest, the temple",
-                      "is faintly radiating in an old type of magic."});
-    }
-    if (spell == "history") {
-        return t.say({"Many ages ago, a group of cowled figures would often make",
-                      "their way up this trail to the temple on dark and rainy",
-                      "nights."});
-    }
-    return t.say({"While you get in some good practice, your spell isn't useful", "here."});
+    return castWith(
+        t, kFrontSpells, {"While you get in some good practice, your spell isn't useful", "here."});
 }
 
 bool frontVerbs(Turn& t) {
@@ -155,27 +155,23 @@ void describeRuins() {
          "south."});
 }
 
+const Reply kRuinsLooks[] = {
+    {{"building", "buildings"},
+     {"The buildings have been worn down to rubble over the", "ages of time."}},
+    {{"rubble"},
+     {"Beneath one pile of loose shale and rubble you see a", "hole going into the ground."}},
+    {{"hole"},
+     {"A very faint, dry breeze drifts up out of the hole.  You",
+      "peer inside, but it is far too dark to see anything down",
+      "there."}},
+    {{"ground", "floor"}, {"You see a lot of loose stones and shale scattered on the ground."}},
+    {{"pit", "fire"},
+     {"You see a ring of large stones which once made up a huge fire",
+      "pit in the center of the ruined village."}},
+};
+
 bool lookInRuins(Turn& t) {
-    const std::string& what = t.w2();
-    if (isOneOf(what, {"building", "buildings"})) {
-        return t.say({"The buildings have been worn down to rubble over the", "ages of time."});
-    }
-    if (what == "rubble") {
-        return t.say({"Beneath one pile of loose shale and rubble you see a",
-                      "hole going into the ground."});
-    }
-    if (what == "hole") {
-        return t.say({"A very faint, dry breeze drifts up out of the hole.  You",
-                      "peer inside, but it is far too dark to see anything down",
-                      "there."});
-    }
-    if (isOneOf(what, {"ground", "floor"})) {
-        return t.say("You see a lot of loose stones and shale scattered on the ground.");
-    }
-    if (isOneOf(what, {"pit", "fire"})) {
-        return t.say({"You see a ring of large stones which once made up a huge fire",
-                      "pit in the center of the ruined village."});
-    }
+    if (const Reply* look = findReply(kRuinsLooks, t.w2())) return give(t, *look);
     describeRuins();
     return true;
 }
@@ -220,8 +216,8 @@ bool ruinsVerbs(Turn& t) {
                       "up there, you simply cannot fly."});
     }
     if (t.is({"d", "down"})) {
-        if (t.room.exitQuery(kHole, "getMisc") != 0) {
-            return t.say("You can't go in that direction.");
+        if (t.room.getMisc(kRuinsHole) != 0) {
+            return t.say(text::kNoWay);
         }
         return t.leaveTo(room::kTunnel,
                          {"You move away the rubble and move into the hole in", "the ground."});

@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "combat/combat.h"
 #include "io/console.h"
 #include "io/ending.h"
 #include "model/player.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
@@ -18,8 +19,8 @@ namespace ts {
 
 namespace {
 
-// Room 4, exit 0: the combination-lock door to the apothecary.
-constexpr int kApothecaryDoor = 0;
+// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+using namespace state::puzzle_doors;
 
 // ---------------------------------------------------------------------------
 // Room 4: 2nd floor - west hallway
@@ -29,11 +30,6 @@ void describeWestHallway() {
          "",
          "A cold draught blows through this hallway, which runs from",
          "north to south.  To the west is a door with a sign above it."});
-}
-
-void enterWestHallway(Turn& t) {
-    describeWestHallway();
-    runEncounter(t.player, kRandomEncounter);
 }
 
 // The lock's grids. Every side of the ring adds up to the missing centre number.
@@ -52,7 +48,7 @@ constexpr std::array<Grid, 4> kGrids = {{
 
 bool tryCombinationLock(Turn& t) {
     if (t.w2() != "door") return t.say("What are you trying to do?");
-    if (t.room.exitQuery(kApothecaryDoor, "isClosed") == 0) {
+    if (!t.room.isClosed(kApothecaryDoor)) {
         return t.say({"The door is already open, you git.  Just walk on into",
                       "the room.  Just beware of any fire-breathing dragons."});
     }
@@ -75,8 +71,8 @@ bool tryCombinationLock(Turn& t) {
     // so that nothing of it comes back as the next command.
     if (readNumberAnswer(guess) && guess == grid.answer) {
         t.say("The door unlocks and opens by itself");
-        t.room.exitOp(kApothecaryDoor, "unlockDoor");
-        t.room.exitOp(kApothecaryDoor, "openDoor");
+        t.room.unlock(kApothecaryDoor);
+        t.room.open(kApothecaryDoor);
         return true;
     }
     return t.say("The door doesn't open.  Your guess must have been wrong.");
@@ -91,50 +87,47 @@ bool apothecarySign(Turn& t) {
                   "longer, but you cannot discern what it says."});
 }
 
+const Reply kWestHallwayLooks[] = {
+    {{"sign"}, {}, apothecarySign},
+    {{"door"},
+     {"You see no handle or any other obvious means of opening the",
+      "door.  Instead, a series of numbers set in a circle upon it",
+      "seems to act as a combination lock.  You must find the next",
+      "number in the sequence to unlock the door."}},
+    {{"puzzle", "lock"},
+     {"Upon the door is a grid-like pattern of squares, with numbers",
+      "scrawled into 8 of its 9 squares.  It acts as a kind of",
+      "combination lock.  You must work out the pattern and find",
+      "out what the missing number is."}},
+    {{"ground", "floor"},
+     {"You scour the ground in hopes of finding something useful,",
+      "but your efforts end up producing nothing."}},
+};
+
 bool lookInWestHallway(Turn& t) {
-    const std::string& what = t.w2();
-    if (what == "sign") return apothecarySign(t);
-    if (what == "door") {
-        return t.say({"You see no handle or any other obvious means of opening the",
-                      "door.  Instead, a series of numbers set in a circle upon it",
-                      "seems to act as a combination lock.  You must find the next",
-                      "number in the sequence to unlock the door."});
-    }
-    if (isOneOf(what, {"puzzle", "lock"})) {
-        return t.say({"Upon the door is a grid-like pattern of squares, with numbers",
-                      "scrawled into 8 of its 9 squares.  It acts as a kind of",
-                      "combination lock.  You must work out the pattern and find",
-                      "out what the missing number is."});
-    }
-    if (isOneOf(what, {"ground", "floor"})) {
-        return t.say({"You scour the ground in hopes of finding something useful,",
-                      "but your efforts end up producing nothing."});
-    }
+    if (const Reply* look = findReply(kWestHallwayLooks, t.w2())) return give(t, *look);
     describeWestHallway();
     return true;
 }
 
+const Reply kWestHallwaySpells[] = {
+    {{"unlock"}, {"To your dismay, your spell doesn't trigger the puzzle", "lock."}},
+    {{"translate"},
+     {"You cast the Translate spell.  Its magic now lets you",
+      "read and understand languages which you have never",
+      "learned yourself."}},
+    {{"sense", "history"}, {"You cast your Sense spell, but you detect nothing", "unusual."}},
+    {{"elixer"}, {}, brewElixer},
+    {{"mental key"},
+     {"Your spell does not unlock the door, but it does reveal a",
+      "clue to you: the missing number seems to be the sum of the",
+      "numbers along one of the sides."}},
+};
+
 bool castInWestHallway(Turn& t) {
-    const std::string name = t.spellName();
-    if (!t.cast(name)) return true;
-    if (name == "unlock") {
-        return t.say({"To your dismay, your spell doesn't trigger the puzzle", "lock."});
-    }
-    if (name == "translate") {
-        return t.say({"You cast the Translate spell.  Its magic now lets you",
-                      "read and understand languages which you have never",
-                      "learned yourself."});
-    }
-    if (isOneOf(name, {"sense", "history"})) {
-        return t.say({"You cast your Sense spell, but you detect nothing", "unusual."});
-    }
-    if (name == "elixer") return brewElixer(t);
-    if (name == "mental key") {
-        return t.say({"Your spell does not unlock the door, but it does reveal a",
-                      "clue to you: the missing number seems to be the sum of the",
-                      "numbers along one of the sides."});
-    }
-    return t.say({"While your spell isn't useful here, you do get in", "some practice."});
+    return castWith(t,
+                    kWestHallwaySpells,
+                    {"While your spell isn't useful here, you do get in", "some practice."});
 }
 
 bool westHallwayVerbs(Turn& t) {
@@ -142,7 +135,7 @@ bool westHallwayVerbs(Turn& t) {
     if (t.is({"s", "south"}))
         return t.leaveTo(room::kSecondFloorSouthHallway, {"You walk further down the hall."});
     if (t.is({"w", "west"})) {
-        if (t.room.exitQuery(kApothecaryDoor, "isClosed") != 0) {
+        if (t.room.isClosed(kApothecaryDoor)) {
             return t.say("The door is closed and locked.");
         }
         return t.leaveTo(room::kApothecary, {"You walk into the room."});
@@ -200,49 +193,57 @@ void stupidAnswer(Player& player) {
     endNow(0);
 }
 
+struct Question {
+    std::string_view question;
+    std::initializer_list<std::string_view> options;
+    char right;
+    std::initializer_list<std::string_view> onRight;  // said after a right answer
+    std::initializer_list<std::string_view> onWrong;  // said with the small shock
+    char stupid = 0;  // the answer that earns the large shock instead
+};
+
+const Question kQuestions[] = {
+    {"Which programming language is linked with Kernighan and Ritchie?",
+     {"Java", "FORTRAN", "C", "COBOL"},
+     'c',
+     {},
+     {"You get a small shock for the wrong answer.", ""}},
+    {"Which pair of people founded Apple Computer?",
+     {"Bill Gates and Paul Allen",
+      "Beavis and Butt-Head",
+      "Granny Smith and Sons",
+      "Steve Jobs and Steve Wozniak",
+      "Brian Kernighan and Dennis Ritchie"},
+     'd',
+     {""},
+     {"You receive a small shock for your wrong answer.", ""}},
+    {"Who is considered the first programmer?",
+     {"Ada Lovelace", "Bill Gates", "Charles Babbage", "Linus Torvalds", "Alan Turing"},
+     'a',
+     {""},
+     {"You receive a small shock for your incorrect answer."},
+     'b'},
+};
+
 // The door's three questions, asked in full every time; the door keeps no memory of them.
 bool questionDoor(Turn& t) {
-    Player& player = t.player;
-    int right = 0;
     say({"A voice speaks from inside your head: 'To open this door you",
          "must answer me these questions three, ere the other si-- oh,",
          "sorry, wrong script.  Just answer the three questions.'",
          ""});
-
-    if (askQuestion("Which programming language is linked with Kernighan and Ritchie?",
-                    {"Java", "FORTRAN", "C", "COBOL"}) == 'c') {
-        ++right;
-    } else {
-        say({"You get a small shock for the wrong answer.", ""});
-        player.changeLife(-1);
+    int right = 0;
+    for (const Question& q : kQuestions) {
+        const char answer = askQuestion(q.question, q.options);
+        if (answer == q.right) {
+            ++right;
+            for (std::string_view line : q.onRight) say(line);
+        } else if (q.stupid != 0 && answer == q.stupid) {
+            stupidAnswer(t.player);
+        } else {
+            for (std::string_view line : q.onWrong) say(line);
+            t.player.changeLife(-1);
+        }
     }
-
-    if (askQuestion("Which pair of people founded Apple Computer?",
-                    {"Bill Gates and Paul Allen",
-                     "Beavis and Butt-Head",
-                     "Granny Smith and Sons",
-                     "Steve Jobs and Steve Wozniak",
-                     "Brian Kernighan and Dennis Ritchie"}) == 'd') {
-        ++right;
-        say("");
-    } else {
-        say({"You receive a small shock for your wrong answer.", ""});
-        player.changeLife(-1);
-    }
-
-    const char third = askQuestion(
-        "Who is considered the first programmer?",
-        {"Ada Lovelace", "Bill Gates", "Charles Babbage", "Linus Torvalds", "Alan Turing"});
-    if (third == 'a') {
-        ++right;
-        say("");
-    } else if (third == 'b') {
-        stupidAnswer(player);
-    } else {
-        say("You receive a small shock for your incorrect answer.");
-        player.changeLife(-1);
-    }
-
     say("");
     if (right == 3) {
         return t.say({"With your final correct answer, the door swings open.  You",
@@ -270,16 +271,16 @@ bool lookInEastHallway(Turn& t) {
     return true;
 }
 
+const Reply kEastHallwaySpells[] = {
+    {{"unlock", "mental key"},
+     {"To your dismay, your spell doesn't trigger the magical", "puzzle lock."}},
+    {{"sense", "history"}, {"You sense a spell-lock surrounding the door."}},
+};
+
 bool castInEastHallway(Turn& t) {
-    const std::string name = t.spellName();
-    if (!t.cast(name)) return true;
-    if (isOneOf(name, {"unlock", "mental key"})) {
-        return t.say({"To your dismay, your spell doesn't trigger the magical", "puzzle lock."});
-    }
-    if (isOneOf(name, {"sense", "history"})) {
-        return t.say("You sense a spell-lock surrounding the door.");
-    }
-    return t.say({"While you get in some good practice, that spell was not", "useful here."});
+    return castWith(t,
+                    kEastHallwaySpells,
+                    {"While you get in some good practice, that spell was not", "useful here."});
 }
 
 bool eastHallwayVerbs(Turn& t) {
@@ -297,19 +298,14 @@ bool eastHallwayVerbs(Turn& t) {
     return false;
 }
 
-void enterEastHallway(Turn& t) {
-    describeEastHallway();
-    runEncounter(t.player, kRandomEncounter);
-}
-
 }  // namespace
 
 void secondFloorWestHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(player, rooms, roomNumber, RoomStyle{}, enterWestHallway, westHallwayVerbs);
+    runRoom(player, rooms, roomNumber, {}, enterHallway<describeWestHallway>, westHallwayVerbs);
 }
 
 void secondFloorEastHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(player, rooms, roomNumber, RoomStyle{}, enterEastHallway, eastHallwayVerbs);
+    runRoom(player, rooms, roomNumber, {}, enterHallway<describeEastHallway>, eastHallwayVerbs);
 }
 
 }  // namespace ts

@@ -1,11 +1,10 @@
 #include "rooms/shared_actions.h"
 
 #include "model/room_numbers.h"
+#include "model/room_state.h"
 #include "rooms/room_loop.h"
 
 namespace ts {
-
-namespace {}  // namespace
 
 void coolBoilingWater(Turn& t) {
     if (t.room.cameFrom() == room::kSecondFloorWestHallway && t.player.hasItem("boiling water")) {
@@ -29,7 +28,7 @@ bool brewElixer(Turn& t) {
 }
 
 bool historyBookRead(const RoomArray& rooms) {
-    return rooms[static_cast<std::size_t>(room::kLibrary)].flag(0) == 1;
+    return rooms[static_cast<std::size_t>(room::kLibrary)].flag(state::library::kBookRead) == 1;
 }
 
 }  // namespace ts

@@ -8,31 +8,19 @@
 #include "combat/combat.h"
 #include "io/console.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
 namespace {
 
-constexpr int kDoubleDoors = 0;  // room 9's exit slot
-
-// Texts both hallways share.
-
-bool lookAtCorridor(Turn& t) {
-    return t.say({"It is a fairly ordinary and dull, stone corridor running",
-                  "in an east to west direction."});
-}
-
-bool translateCast(Turn& t) {
-    return t.say({"You cast the Translate spell.  You now have the",
-                  "ability to read strange and foreign languages."});
-}
-
-bool spellOfNoUse(Turn& t) {
-    return t.say({"While there is no use for your spell here, you do", "get in some practice."});
-}
+// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+using namespace state::south_hallways;
 
 // Room 8, at the bottom of the stairs.
 
@@ -63,7 +51,7 @@ bool readLibrarySign(Turn& t) {
 bool lookInRoom8(Turn& t) {
     const std::string& what = t.w2();
     if (what == "sign") return readLibrarySign(t);
-    if (isOneOf(what, {"corridor", "hall"})) return lookAtCorridor(t);
+    if (isOneOf(what, {"corridor", "hall"})) return t.say(text::kPlainCorridor);
     if (isOneOf(what, {"door", "doors"})) {
         return t.say({"It is a plain wooden door which looks nothing out of the",
                       "ordinary.  You test the handle and find that the door is",
@@ -74,14 +62,13 @@ bool lookInRoom8(Turn& t) {
     return true;
 }
 
+const Reply kRoom8Spells[] = {
+    {{"translate"}, text::kTranslateCast},
+    {{"sense", "history"}, {"You sense nothing inherently strange about this place."}},
+};
+
 bool castInRoom8(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "translate") return translateCast(t);
-    if (isOneOf(spell, {"sense", "history"})) {
-        return t.say("You sense nothing inherently strange about this place.");
-    }
-    return spellOfNoUse(t);
+    return castWith(t, kRoom8Spells, text::kNoUseForSpell);
 }
 
 bool room8Verbs(Turn& t) {
@@ -98,8 +85,7 @@ bool room8Verbs(Turn& t) {
                          {"You walk down the hallway to the east.", ""});
     }
     if (t.is({"w", "west"})) {
-        return t.leaveTo(room::kSecondFloorWestHallway,
-                         {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kSecondFloorWestHallway, text::kWalkWest);
     }
     if (t.is({"look"})) return lookInRoom8(t);
     if (t.is({"cast"})) return castInRoom8(t);
@@ -123,7 +109,7 @@ void enterRoom9(Turn& t) {
 }
 
 bool doorsLocked(Turn& t) {
-    return t.room.exitQuery(kDoubleDoors, "isLocked") == 1;
+    return t.room.isLocked(kDoubleDoors);
 }
 
 // The doors ask for the Great Being's name, every time, open or not. The name is
@@ -135,8 +121,8 @@ bool askForTheName(Turn& t) {
     if (name == "oruvane" || name == "Oruvane") {
         t.say({"The voice again intones: 'You are correct, Believer.'",
                "The door then swings open by itself."});
-        t.room.exitOp(kDoubleDoors, "unlockDoor");
-        t.room.exitOp(kDoubleDoors, "openDoor");
+        t.room.unlock(kDoubleDoors);
+        t.room.open(kDoubleDoors);
         return true;
     }
     // The line is finished by the outcome; a player who does not know Psychic Block at
@@ -156,7 +142,7 @@ bool askForTheName(Turn& t) {
 
 bool lookInRoom9(Turn& t) {
     const std::string& what = t.w2();
-    if (isOneOf(what, {"corridor", "hall"})) return lookAtCorridor(t);
+    if (isOneOf(what, {"corridor", "hall"})) return t.say(text::kPlainCorridor);
     if (isOneOf(what, {"door", "doors"})) {
         if (doorsLocked(t)) {
             return t.say({"There are a large set of closed double doors in front of you",
@@ -176,18 +162,14 @@ bool lookInRoom9(Turn& t) {
     return true;
 }
 
+const Reply kRoom9Spells[] = {
+    {{"translate"}, text::kTranslateCast},
+    {{"sense"}, {"You Sense a great deal of latent energies radiating from", "the double doors."}},
+    {{"psychic block"}, {"Your spell prepares you to block off any psychic attacks."}},
+};
+
 bool castInRoom9(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "translate") return translateCast(t);
-    if (spell == "sense") {
-        return t.say(
-            {"You Sense a great deal of latent energies radiating from", "the double doors."});
-    }
-    if (spell == "psychic block") {
-        return t.say("Your spell prepares you to block off any psychic attacks.");
-    }
-    return spellOfNoUse(t);
+    return castWith(t, kRoom9Spells, text::kNoUseForSpell);
 }
 
 bool room9Verbs(Turn& t) {
@@ -201,8 +183,7 @@ bool room9Verbs(Turn& t) {
     }
     if (t.is({"n", "north"})) {
         if (doorsLocked(t)) {
-            return t.say(
-                {"You will have to open the door first before you can go", "in that direction."});
+            return t.say(text::kOpenTheDoorFirst);
         }
         return t.leaveTo(room::kCeremonialCentre,
                          {"Taking a deep breath, you walk through the double doors."});
@@ -211,8 +192,7 @@ bool room9Verbs(Turn& t) {
         return t.leaveTo(room::kFirstFloorEastHallway, {"You walk down the hallway to the east."});
     }
     if (t.is({"w", "west"})) {
-        return t.leaveTo(room::kFirstFloorWestHallway,
-                         {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kFirstFloorWestHallway, text::kWalkWest);
     }
     if (t.is({"look"})) return lookInRoom9(t);
     if (t.is({"cast"})) return castInRoom9(t);

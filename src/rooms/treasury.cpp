@@ -4,17 +4,21 @@
 #include <string>
 #include <string_view>
 
-#include "combat/combat.h"
 #include "io/console.h"
 #include "model/room_numbers.h"
+#include "model/room_state.h"
+#include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
+#include "rooms/shared_actions.h"
+#include "rooms/shared_texts.h"
 
 namespace ts {
 
 namespace {
 
-constexpr int kTreasuryDoor = 0;  // room 14's exit slot
+// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+using namespace state::treasury;
 
 // ---- North hallway ----
 
@@ -26,7 +30,7 @@ void describeNorthHallway() {
 }
 
 bool doorLocked(const Turn& t) {
-    return t.room.exitQuery(kTreasuryDoor, "isLocked") != 0;
+    return t.room.isLocked(kTreasuryDoor);
 }
 
 // The sign is in a strange script. A player who never learned Translate also gets the
@@ -38,8 +42,7 @@ bool readSign(Turn& t) {
 
 bool goNorth(Turn& t) {
     if (doorLocked(t)) {
-        return t.say(
-            {"You will have to open the door first before you can go", "in that direction."});
+        return t.say(text::kOpenTheDoorFirst);
     }
     return t.leaveTo(room::kTreasury, {"You enter into the treasury."});
 }
@@ -47,8 +50,7 @@ bool goNorth(Turn& t) {
 bool lookInNorthHallway(Turn& t) {
     const std::string& what = t.w2();
     if (isOneOf(what, {"corridor", "hall"})) {
-        return t.say({"It is a fairly ordinary and dull, stone corridor running",
-                      "in an east to west direction."});
+        return t.say(text::kPlainCorridor);
     }
     if (isOneOf(what, {"door", "doors"})) {
         if (!doorLocked(t)) return t.say("The door is wide open.");
@@ -61,26 +63,20 @@ bool lookInNorthHallway(Turn& t) {
     return true;
 }
 
+const Reply kNorthHallwaySpells[] = {
+    {{"unlock"}, {"Your spell isn't strong enough to break the door's", "puzzle lock."}},
+    {{"translate"}, text::kTranslateCast},
+    {{"sense", "history"},
+     {"You Sense that there is a strong ward surrounding this",
+      "door and it won't be opened by simple magic spells."}},
+    {{"mental key"},
+     {"The ward around the door keeps you from clearly",
+      "understanding how the lock works, but it seems to work",
+      "off a sequence or pattern of numbers."}},
+};
+
 bool castInNorthHallway(Turn& t) {
-    const std::string spell = t.spellName();
-    if (!t.cast(spell)) return true;
-    if (spell == "unlock") {
-        return t.say({"Your spell isn't strong enough to break the door's", "puzzle lock."});
-    }
-    if (spell == "translate") {
-        return t.say({"You cast the Translate spell.  You now have the",
-                      "ability to read strange and foreign languages."});
-    }
-    if (isOneOf(spell, {"sense", "history"})) {
-        return t.say({"You Sense that there is a strong ward surrounding this",
-                      "door and it won't be opened by simple magic spells."});
-    }
-    if (spell == "mental key") {
-        return t.say({"The ward around the door keeps you from clearly",
-                      "understanding how the lock works, but it seems to work",
-                      "off a sequence or pattern of numbers."});
-    }
-    return t.say({"While there is no use for your spell here, you do", "get in some practice."});
+    return castWith(t, kNorthHallwaySpells, text::kNoUseForSpell);
 }
 
 struct Sequence {
@@ -113,8 +109,8 @@ bool tryPuzzleLock(Turn& t) {
         return t.say("The door remains very closed and very locked.");
     }
     t.say("The door unlocks and swings open.");
-    t.room.exitOp(kTreasuryDoor, "unlockDoor");
-    t.room.exitOp(kTreasuryDoor, "openDoor");
+    t.room.unlock(kTreasuryDoor);
+    t.room.open(kTreasuryDoor);
     return true;
 }
 
@@ -125,8 +121,7 @@ bool northHallwayVerbs(Turn& t) {
     if (t.is({"e", "east"}))
         return t.leaveTo(room::kFirstFloorEastHallway, {"You walk down the hallway."});
     if (t.is({"w", "west"})) {
-        return t.leaveTo(room::kFirstFloorWestHallway,
-                         {"You walk down the hallway to the west.", ""});
+        return t.leaveTo(room::kFirstFloorWestHallway, text::kWalkWest);
     }
     if (t.is({"look"})) return lookInNorthHallway(t);
     if (t.is({"cast"})) return castInNorthHallway(t);
@@ -224,7 +219,7 @@ bool treasuryVerbs(Turn& t) {
     if (t.is({"s", "south"}))
         return t.leaveTo(room::kFirstFloorNorthHallway, {"You leave the treasury."});
     if (t.is({"n", "north", "e", "east", "w", "west"})) {
-        return t.say("You can't go in that direction.");
+        return t.say(text::kNoWay);
     }
     if (t.is({"look"})) return lookInTreasury(t);
     if (t.is({"cast"})) {
@@ -238,16 +233,7 @@ bool treasuryVerbs(Turn& t) {
 }  // namespace
 
 void firstFloorNorthHallway(Player& player, RoomArray& rooms, int& roomNumber) {
-    runRoom(
-        player,
-        rooms,
-        roomNumber,
-        RoomStyle{},
-        [](Turn& t) {
-            describeNorthHallway();
-            runEncounter(t.player, kRandomEncounter);
-        },
-        northHallwayVerbs);
+    runRoom(player, rooms, roomNumber, {}, enterHallway<describeNorthHallway>, northHallwayVerbs);
 }
 
 void treasury(Player& player, RoomArray& rooms, int& roomNumber) {
