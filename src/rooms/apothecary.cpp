@@ -41,7 +41,7 @@ bool lookAtPotion(Turn& t, std::string_view item, std::initializer_list<std::str
 }
 
 bool lookInApothecary(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what == "table") {
         if (t.room.hasItem("scroll")) {
             return t.say({"The table is cluttered with a brazier, a mortar and pestal, a",
@@ -131,7 +131,7 @@ bool takeFromRoom(Turn& t, std::string_view item, std::string_view gives, std::s
 }
 
 bool takeInApothecary(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what == "flask" || t.w3() == "flask") {
         return takeFromRoom(
             t,

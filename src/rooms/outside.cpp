@@ -45,7 +45,7 @@ void describeTemple(Turn& t) {
 }
 
 bool lookInTemple(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"ground", "floor"})) {
         return t.say("There is a large insignia on the floor of the temple.");
     }
@@ -90,7 +90,7 @@ void describeFrontOfTemple() {
 }
 
 bool lookInFront(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what == "temple") {
         return t.say({"From the outside, the temple looks as if it hasn't been used",
                       "in quite some time.  Parts of its columns and walls are",
@@ -156,7 +156,7 @@ void describeRuins() {
 }
 
 bool lookInRuins(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"building", "buildings"})) {
         return t.say({"The buildings have been worn down to rubble over the", "ages of time."});
     }
@@ -181,7 +181,7 @@ bool lookInRuins(Turn& t) {
 }
 
 bool searchRuins(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"rubble", "ruins", "buildings"})) {
         return t.say(
             "You search among the strewn rocks and don't find much except for many stones.");
@@ -255,7 +255,7 @@ bool sayShrubbery(Turn& t) {
 }
 
 bool lookSouthOfRuins(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what.empty() || what == "room") {
         describeSouthOfRuins();
         return true;

@@ -46,8 +46,12 @@ void Turn::quit() {
 }
 
 std::string Turn::spellName() const {
-    if (words.w3.empty()) return words.w2;
-    return words.w2 + " " + words.w3;
+    std::string name(words.w2);
+    if (!words.w3.empty()) {
+        name += ' ';
+        name += words.w3;
+    }
+    return name;
 }
 
 bool Turn::cast(std::string_view name) {

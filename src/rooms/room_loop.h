@@ -36,10 +36,10 @@ class Turn {
     // apothecary's brazier); state that must outlast a visit lives in the Room.
     int visitFlag = 0;
 
-    const std::string& w1() const { return words.w1; }
-    const std::string& w2() const { return words.w2; }
-    const std::string& w3() const { return words.w3; }
-    const std::string& w4() const { return words.w4; }
+    std::string_view w1() const { return words.w1; }
+    std::string_view w2() const { return words.w2; }
+    std::string_view w3() const { return words.w3; }
+    std::string_view w4() const { return words.w4; }
     Room& roomAt(int n) { return rooms[static_cast<std::size_t>(n)]; }
 
     // Word 1 is one of the given words.
