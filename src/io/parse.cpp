@@ -15,7 +15,8 @@ constexpr std::array<std::string_view, 6> kNoiseWords = {"a", "at", "of", "the",
 
 // Space, tab, line break, vertical tab, form feed or CR.
 bool isBlank(char c) {
-    return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+    auto u = static_cast<unsigned char>(c);
+    return u <= ' ' && (u == ' ' || static_cast<unsigned char>(u - '\t') < 5);
 }
 
 char lowered(char c) {
@@ -81,31 +82,29 @@ void readCommand(CommandWords& words) {
     char scratch[kLineLength];
     const std::string_view line = c.takeLine(scratch, kLineLength);
 
-    // Up to four maximal runs of non-blanks, each cut to a word's length.
-    std::array<std::string_view, 4> found;
-    std::size_t count = 0;
-    std::size_t i = 0;
-    while (count < found.size()) {
-        while (i < line.size() && isBlank(line[i])) ++i;
-        if (i == line.size()) break;
-        std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i])) ++i;
-        found[count++] = line.substr(start, std::min(i - start, kWordLength));
-    }
-
     // Slots without a new word keep their word; one that views this buffer is stored
     // again after the new words (four words always fit).
     std::array<std::string_view*, 4> slots = {&words.w1, &words.w2, &words.w3, &words.w4};
     char old[sizeof words.line];
     bool keepOld = false;
-    for (std::size_t k = count; k < slots.size(); ++k) keepOld |= views(*slots[k], words.line);
+    for (std::string_view* w : slots) keepOld |= views(*w, words.line);
     if (keepOld) std::memcpy(old, words.line, sizeof old);
 
+    // Up to four maximal runs of non-blanks, each cut to a word's length.
     char* to = words.line;
-    for (std::size_t k = 0; k < count; ++k) {
-        *slots[k] = storeWord(found[k], to);
-        to += found[k].size();
+    std::size_t count = 0;
+    const char* next = line.data();
+    const char* const end = next + line.size();
+    while (count < slots.size()) {
+        while (next != end && isBlank(*next)) ++next;
+        if (next == end) break;
+        const char* start = next;
+        while (next != end && !isBlank(*next)) ++next;
+        auto size = std::min(static_cast<std::size_t>(next - start), kWordLength);
+        *slots[count++] = storeWord({start, size}, to);
+        to += size;
     }
+
     if (!keepOld) return;
     for (std::size_t k = count; k < slots.size(); ++k) {
         std::string_view& w = *slots[k];
