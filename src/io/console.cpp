@@ -176,6 +176,10 @@ std::string_view Console::takeLine(char* scratch, std::size_t maxLength) {
         if (len > 0 && start[len - 1] == '\r') --len;
         return {start, std::min(len, maxLength)};
     }
+    return takeSplitLine(scratch, maxLength);
+}
+
+std::string_view Console::takeSplitLine(char* scratch, std::size_t maxLength) {
     std::size_t size = 0;
     takeLineInto(maxLength, [&](const char* from, std::size_t n) {
         std::memcpy(scratch + size, from, n);

@@ -89,6 +89,8 @@ class Console {
 
   private:
     int peekSlow();
+    // takeLine for a line that is not in the buffer whole.
+    [[gnu::noinline]] std::string_view takeSplitLine(char* scratch, std::size_t maxLength);
     [[noreturn]] void endOfInput();
     void writeLong(std::string_view text);
     void flushBeforeRead();

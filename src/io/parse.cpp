@@ -14,13 +14,31 @@ namespace {
 constexpr std::array<std::string_view, 6> kNoiseWords = {"a", "at", "of", "the", "to", "with"};
 
 // Space, tab, line break, vertical tab, form feed or CR.
+constexpr bool isBlankChar(unsigned char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Looked up per character of a command line: whether it is blank, and its lower case.
+struct CharTables {
+    std::array<bool, 256> blank{};
+    std::array<char, 256> lower{};
+};
+constexpr CharTables kChars = [] {
+    CharTables t;
+    for (int c = 0; c < 256; ++c) {
+        auto u = static_cast<unsigned char>(c);
+        t.blank[u] = isBlankChar(u);
+        t.lower[u] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return t;
+}();
+
 bool isBlank(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return u <= ' ' && (u == ' ' || static_cast<unsigned char>(u - '\t') < 5);
+    return kChars.blank[static_cast<unsigned char>(c)];
 }
 
 char lowered(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return kChars.lower[static_cast<unsigned char>(c)];
 }
 
 // Shifts the words after position `from` (0-based) forward by one, emptying word 4.
@@ -100,9 +118,9 @@ void readCommand(CommandWords& words) {
         if (next == end) break;
         const char* start = next;
         while (next != end && !isBlank(*next)) ++next;
-        auto size = std::min(static_cast<std::size_t>(next - start), kWordLength);
-        *slots[count++] = storeWord({start, size}, to);
-        to += size;
+        std::string_view word(start, std::min(static_cast<std::size_t>(next - start), kWordLength));
+        *slots[count++] = storeWord(word, to);
+        to += word.size();
     }
 
     if (!keepOld) return;
