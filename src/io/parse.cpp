@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -54,8 +55,11 @@ std::string_view storeWord(std::string_view word, char* to) {
     return {to, word.size()};
 }
 
+// Whether the word lies in the line buffer `buffer` (std::less: the word may lie anywhere).
 bool views(std::string_view word, const char* buffer) {
-    return !word.empty() && word.data() >= buffer && word.data() < buffer + kLineLength + 1;
+    std::less<const char*> before;
+    return !word.empty() && !before(word.data(), buffer) &&
+           before(word.data(), buffer + kLineLength + 1);
 }
 
 }  // namespace
