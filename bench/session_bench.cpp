@@ -1,35 +1,32 @@
-// How fast the game answers commands: a long scripted session played in process.
+// How fast the game answers commands, played in process: the session of
+// bench/make_session.sh (play, the first circle, then eight commands in the dark cell,
+// repeated, then quit), from the title menu on.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 #include "io/console.h"
-#include "model/player.h"
-#include "model/world.h"
+#include "io/input_source.h"
 
 namespace {
 
-// Commands that keep the wytch in the clearing south of the ruins, cycling through
-// looks, common commands, unknown words and the drop verb.
-const char* const kCommands[] = {
-    "look tree",
-    "dance",
-    "stats",
-    "look",
-    "i",
-    "help",
-    "look at the ground",
-    "xyzzy",
-    "drop nothing",
-    "spells",
+constexpr std::string_view kCommands[] = {
+    "look room",
     "time",
-    "save game",
+    "talk guard",
+    "stats",
+    "look prisoner",
+    "eat bread",
+    "help",
+    "kill rat",
 };
 
 std::string sessionOf(std::size_t commands) {
-    std::string input;
+    std::string input = "1\n1\n";
     for (std::size_t i = 0; i < commands; ++i) {
         input += kCommands[i % std::size(kCommands)];
         input += '\n';
@@ -37,39 +34,39 @@ std::string sessionOf(std::size_t commands) {
     return input + "quit\n";
 }
 
-void BM_ScriptedSession(benchmark::State& state) {
+// Counts the output and drops it, as a reader at the other end of a pipe would.
+class CountingSink : public std::streambuf {
+  public:
+    std::size_t bytes = 0;
+
+  protected:
+    int_type overflow(int_type c) override {
+        ++bytes;
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        bytes += static_cast<std::size_t>(n);
+        return n;
+    }
+};
+
+void BM_Session(benchmark::State& state) {
     const auto commands = static_cast<std::size_t>(state.range(0));
     const std::string input = sessionOf(commands);
-    std::size_t bytes = 0;
-    ts::setDrawHook([](int lo, int) { return lo; });
+    CountingSink sink;
+    std::ostream out(&sink);
     for (auto _ : state) {
-        ts::Player player(ts::kStartEssence, ts::kStartLife);
-        ts::RoomArray rooms;
-        ts::numberRooms(rooms);
-        ts::startCircle(player, 1);
-        ts::setUpWorld(rooms, player);
-        std::istringstream in(input);
-        std::ostringstream out;
-        {
-            ts::Console console(in, out);
-            ts::ConsoleBinding binding(console);
-            int room = 23;
-            try {
-                ts::runRooms(player, rooms, room);
-            } catch (const ts::GameOver&) {
-            }
-        }
-        bytes += out.str().size();
-        benchmark::DoNotOptimize(bytes);
+        ts::MemoryInput in(input);
+        ts::Console console(in, out);
+        benchmark::DoNotOptimize(ts::runGame(console));
     }
-    ts::setDrawHook(nullptr);
     state.counters["commands/s"] =
         benchmark::Counter(static_cast<double>(commands) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate);
-    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(sink.bytes));
 }
 
-BENCHMARK(BM_ScriptedSession)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Session)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

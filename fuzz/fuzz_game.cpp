@@ -1,18 +1,42 @@
 // libFuzzer target: plays the whole game in process on arbitrary bytes.
+// One input's set-up is kept small, so the time goes to playing: the game reads the
+// fuzzer's bytes where they lie and its output is dropped as it is handed over.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 
 #include "fuzz_input.h"
 #include "game/game.h"
 #include "io/console.h"
+#include "io/input_source.h"
+
+namespace {
+
+// Output nobody reads.
+class DiscardBuf : public std::streambuf {
+  protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// The planned draws of the input being played.
+ts::fuzz::FuzzView current;
+std::size_t nextDraw = 0;
+
+int plannedDraw(int lo, int hi) {
+    return ts::fuzz::drawFrom(current.draws, nextDraw, lo, hi);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ts::fuzz::FuzzInput f = ts::fuzz::decode(data, size);
-    std::size_t next = 0;
-    ts::setDrawHook([&](int lo, int hi) { return ts::fuzz::drawFrom(f.draws, next, lo, hi); });
-    std::istringstream in(f.input);
-    std::ostringstream out;
+    static DiscardBuf discard;
+    static std::ostream out(&discard);
+    current = ts::fuzz::view(data, size);
+    nextDraw = 0;
+    ts::setDrawHook(plannedDraw);
+    ts::MemoryInput in(current.input);
     {
         ts::Console console(in, out);
         ts::runGame(console);

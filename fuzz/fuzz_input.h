@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ts::fuzz {
@@ -27,11 +29,27 @@ inline FuzzInput decode(const std::uint8_t* data, std::size_t size) {
     return f;
 }
 
-inline int drawFrom(const std::vector<std::uint8_t>& draws, std::size_t& next, int lo, int hi) {
+// The same input without copies: views of the fuzzer's bytes.
+struct FuzzView {
+    std::span<const std::uint8_t> draws;
+    std::string_view input;
+};
+
+inline FuzzView view(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return {};
+    std::size_t n = std::min<std::size_t>(data[0], size - 1);
+    return {{data + 1, n}, {reinterpret_cast<const char*>(data + 1 + n), size - 1 - n}};
+}
+
+inline int drawFrom(std::span<const std::uint8_t> draws, std::size_t& next, int lo, int hi) {
     if (next >= draws.size()) return lo;
     int b = draws[next++];
     if (b >= lo && b <= hi) return b;
     return lo + b % (hi - lo + 1);
+}
+
+inline int drawFrom(const std::vector<std::uint8_t>& draws, std::size_t& next, int lo, int hi) {
+    return drawFrom(std::span<const std::uint8_t>(draws), next, lo, hi);
 }
 
 }  // namespace ts::fuzz

@@ -201,8 +201,11 @@ void castBattleSpell(Player& player, Monster& monster) {
     }
     // Words hold at most 19 characters each, so a joined name longer than any spell
     // simply matches nothing.
-    std::string spell = words.w1;
-    if (!words.w2.empty()) spell += " " + words.w2;
+    std::string spell(words.w1);
+    if (!words.w2.empty()) {
+        spell += ' ';
+        spell += words.w2;
+    }
 
     int cast = 0;
     player.castSpell(spell, cast);

@@ -1,5 +1,6 @@
 #include "io/console.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -11,12 +12,7 @@ namespace ts {
 
 namespace {
 
-constexpr int kNone = -2;
 constexpr int kEnd = -1;
-// Output is handed over in blocks of about this size even while input keeps coming.
-constexpr std::size_t kBlock = 1 << 16;
-
-Console* bound = nullptr;
 
 bool isBlank(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -24,14 +20,26 @@ bool isBlank(int c) {
 
 }  // namespace
 
-Console::Console(InputSource& in, std::ostream& out) : in_(in), out_(out) {
-    buffer_.reserve(kBlock);
+namespace detail {
+
+Console* boundConsole = nullptr;
+
+void noConsoleBound() {
+    throw std::logic_error("no console bound");
 }
 
+}  // namespace detail
+
+// The blocks are left uninitialised: only bytes written or read are ever looked at.
+Console::Console(InputSource& in, std::ostream& out)
+    : in_(in), out_(out), output_(new char[kBlock]), input_(new char[kBlock]) {}
+
 Console::Console(std::istream& in, std::ostream& out)
-    : ownedInput_(std::make_unique<StreamInput>(in)), in_(*ownedInput_), out_(out) {
-    buffer_.reserve(kBlock);
-}
+    : ownedInput_(std::make_unique<StreamInput>(in)),
+      in_(*ownedInput_),
+      out_(out),
+      output_(new char[kBlock]),
+      input_(new char[kBlock]) {}
 
 Console::~Console() {
     try {
@@ -41,119 +49,173 @@ Console::~Console() {
     }
 }
 
-void Console::write(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= kBlock) flush();
+void Console::writeLong(std::string_view text) {
+    for (;;) {
+        std::size_t n = std::min(text.size(), kBlock - outEnd_);
+        std::memcpy(output_.get() + outEnd_, text.data(), n);
+        outEnd_ += n;
+        text.remove_prefix(n);
+        if (text.empty()) return;
+        flush();
+    }
+}
+
+void Console::writeLines(std::initializer_list<std::string_view> lines) {
+    std::size_t total = 0;
+    for (std::string_view line : lines) total += line.size() + 1;
+    if (total > kBlock - outEnd_) {
+        for (std::string_view line : lines) writeLine(line);
+        return;
+    }
+    char* to = output_.get() + outEnd_;
+    for (std::string_view line : lines) {
+        std::memcpy(to, line.data(), line.size());
+        to += line.size();
+        *to++ = '\n';
+    }
+    outEnd_ += total;
 }
 
 void Console::flush() {
-    if (buffer_.empty()) return;
+    if (outEnd_ == 0) return;
     if (out_.good()) {
-        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        out_.write(output_.get(), static_cast<std::streamsize>(outEnd_));
         out_.flush();
     }
-    buffer_.clear();
+    outEnd_ = 0;
     // Nobody can see the game any more: stop rather than play on unseen.
     if (!out_.good()) throw GameOver{1};
 }
 
-bool Console::inputWaiting() {
-    return pending_ != kNone || inputPos_ < input_.size() || inputEnded_ || in_.ready();
-}
-
+// Called only when the buffer holds nothing that could be read, so the read waits
+// unless the source has bytes ready.
 void Console::flushBeforeRead() {
-    if (inputWaiting()) return;
+    if (in_.ready()) return;
     if (!in_.showsPrompt()) {
         flush();
         return;
     }
     // The source shows the unfinished last line itself, as the prompt of its editor.
-    std::size_t lastBreak = buffer_.rfind('\n');
-    std::size_t promptStart = lastBreak == std::string::npos ? 0 : lastBreak + 1;
-    std::string prompt = buffer_.substr(promptStart);
-    buffer_.resize(promptStart);
+    std::string_view pending(output_.get(), outEnd_);
+    std::size_t lastBreak = pending.rfind('\n');
+    std::size_t promptStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+    std::string prompt(pending.substr(promptStart));
+    outEnd_ = promptStart;
     flush();
     in_.setPrompt(std::move(prompt));
 }
 
 bool Console::fill() {
-    if (inputPos_ < input_.size()) return true;
     if (inputEnded_) return false;
     flushBeforeRead();
-    input_.resize(kBlock);
-    inputPos_ = 0;
+    std::size_t kept = end_ - pos_;
+    if (kept > 0 && pos_ > 0) std::memmove(input_.get(), input_.get() + pos_, kept);
+    pos_ = 0;
+    end_ = kept;
     std::size_t count = 0;
     try {
-        count = in_.read(input_.data(), input_.size());
+        count = in_.read(input_.get() + end_, kBlock - end_);
     } catch (const InputError& error) {
         inputError_ = error.what.empty() ? "cannot read the input" : error.what;
     }
-    input_.resize(count);
+    end_ += count;
     if (count == 0) inputEnded_ = true;
     return count > 0;
 }
 
-int Console::takeByte() {
-    if (!fill()) return kEnd;
-    return static_cast<unsigned char>(input_[inputPos_++]);
+int Console::peekSlow() {
+    for (;;) {
+        if (pos_ < end_) {
+            // At a CR: a line break after it replaces it; it may be the last byte read.
+            if (pos_ + 1 == end_ && !fill()) return '\r';
+            if (input_[pos_ + 1] == '\n') ++pos_;
+            return static_cast<unsigned char>(input_[pos_]);
+        }
+        if (!fill()) return kEnd;
+        if (input_[pos_] != '\r') return static_cast<unsigned char>(input_[pos_]);
+    }
 }
 
-int Console::peekByte() {
-    if (!fill()) return kEnd;
-    return static_cast<unsigned char>(input_[inputPos_]);
+void Console::endOfInput() {
+    throw GameOver{inputError_.empty() ? 0 : 1};
 }
 
-int Console::peek() {
-    if (pending_ != kNone) return pending_;
-    int c = takeByte();
-    if (c == '\r' && peekByte() == '\n') c = takeByte();
-    pending_ = c;
-    return c;
+template <class Keep>
+void Console::takeLineInto(std::size_t maxLength, Keep keep) {
+    std::size_t kept = 0;
+    for (;;) {
+        const char* start = input_.get() + pos_;
+        std::size_t avail = end_ - pos_;
+        const char* lineEnd = static_cast<const char*>(std::memchr(start, '\n', avail));
+        std::size_t len = lineEnd != nullptr ? static_cast<std::size_t>(lineEnd - start) : avail;
+        pos_ += lineEnd != nullptr ? len + 1 : len;
+        if (len > 0 && start[len - 1] == '\r') {
+            --len;
+            // Without its line break yet, the CR waits in the buffer for what follows it.
+            if (lineEnd == nullptr) --pos_;
+        }
+        std::size_t take = std::min(len, maxLength - kept);
+        keep(start, take);
+        kept += take;
+        if (lineEnd != nullptr) return;
+        if (!fill()) {
+            // At the end of the input a CR kept back is a character of the line.
+            if (pos_ < end_ && kept < maxLength) keep(input_.get() + pos_, 1);
+            pos_ = end_;
+            return;
+        }
+    }
 }
 
-int Console::get() {
-    int c = peek();
-    if (c != kEnd) pending_ = kNone;
-    return c;
+std::string_view Console::takeLine(char* scratch, std::size_t maxLength) {
+    const char* start = input_.get() + pos_;
+    std::size_t avail = end_ - pos_;
+    if (const void* found = std::memchr(start, '\n', avail)) {
+        auto len = static_cast<std::size_t>(static_cast<const char*>(found) - start);
+        pos_ += len + 1;
+        if (len > 0 && start[len - 1] == '\r') --len;
+        return {start, std::min(len, maxLength)};
+    }
+    return takeSplitLine(scratch, maxLength);
 }
 
-void Console::requireInput() {
-    if (peek() == kEnd) throw GameOver{inputError_.empty() ? 0 : 1};
+std::string_view Console::takeSplitLine(char* scratch, std::size_t maxLength) {
+    std::size_t size = 0;
+    takeLineInto(maxLength, [&](const char* from, std::size_t n) {
+        std::memcpy(scratch + size, from, n);
+        size += n;
+    });
+    return {scratch, size};
 }
 
-Console& console() {
-    if (bound == nullptr) throw std::logic_error("no console bound");
-    return *bound;
+void Console::takeLine(std::string& line, std::size_t maxLength) {
+    takeLineInto(maxLength, [&](const char* from, std::size_t n) { line.append(from, n); });
 }
 
-ConsoleBinding::ConsoleBinding(Console& c) : previous_(bound) {
-    bound = &c;
+void Console::skipLine() {
+    for (;;) {
+        const char* start = input_.get() + pos_;
+        if (const void* found = std::memchr(start, '\n', end_ - pos_)) {
+            pos_ += static_cast<std::size_t>(static_cast<const char*>(found) - start) + 1;
+            return;
+        }
+        pos_ = end_;
+        if (!fill()) return;
+    }
+}
+
+ConsoleBinding::ConsoleBinding(Console& c) : previous_(detail::boundConsole) {
+    detail::boundConsole = &c;
 }
 ConsoleBinding::~ConsoleBinding() {
-    bound = previous_;
-}
-
-void write(std::string_view text) {
-    console().write(text);
-}
-
-void say(std::string_view line) {
-    Console& c = console();
-    c.write(line);
-    c.write("\n");
-}
-
-void say(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) say(line);
+    detail::boundConsole = previous_;
 }
 
 std::string readLine(std::size_t maxLength) {
     Console& c = console();
     c.requireInput();
     std::string line;
-    for (int ch = c.get(); ch != kEnd && ch != '\n'; ch = c.get()) {
-        if (line.size() < maxLength) line.push_back(static_cast<char>(ch));
-    }
+    c.takeLine(line, maxLength);
     return line;
 }
 
@@ -164,9 +226,7 @@ int readChar() {
 }
 
 void discardLine() {
-    Console& c = console();
-    for (int ch = c.get(); ch != kEnd && ch != '\n'; ch = c.get()) {
-    }
+    console().skipLine();
 }
 
 bool extractInt(int& n) {

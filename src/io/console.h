@@ -3,6 +3,7 @@
 // it to strings. Nothing here knows about the game itself.
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
@@ -22,6 +23,9 @@ struct GameOver {
 
 class Console {
   public:
+    // Input is read, and output handed over, in blocks of this size.
+    static constexpr std::size_t kBlock = 1 << 16;
+
     // Reads from `in`, which must outlive the console.
     Console(InputSource& in, std::ostream& out);
     // Reads from a stream (tests, the fuzzer, the benchmark).
@@ -30,42 +34,98 @@ class Console {
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
-    void write(std::string_view text);
+    void write(std::string_view text) {
+        if (text.size() <= kBlock - outEnd_) {
+            std::memcpy(output_.get() + outEnd_, text.data(), text.size());
+            outEnd_ += text.size();
+        } else {
+            writeLong(text);
+        }
+    }
+    // The lines, each followed by a line break, as one block.
+    void writeLines(std::initializer_list<std::string_view> lines);
+    void writeLine(std::string_view line) {
+        if (line.size() < kBlock - outEnd_) {
+            char* to = output_.get() + outEnd_;
+            std::memcpy(to, line.data(), line.size());
+            to[line.size()] = '\n';
+            outEnd_ += line.size() + 1;
+        } else {
+            writeLong(line);
+            write("\n");
+        }
+    }
     // Hands the buffered output to the stream. Called before every read whose answer is
-    // not already waiting, and at the end of the run.
+    // not already waiting, when the block is full, and at the end of the run.
     void flush();
 
     // Next input character, or -1 at end of input. A CR directly before a line break is
     // dropped, so CR LF input reads like LF input.
-    int get();
-    int peek();
+    int peek() {
+        if (pos_ < end_ && input_[pos_] != '\r') return static_cast<unsigned char>(input_[pos_]);
+        return peekSlow();
+    }
+    int get() {
+        int c = peek();
+        if (c >= 0) ++pos_;
+        return c;
+    }
     // Ends the run when the input is exhausted (status 0) or cannot be read (status 1):
     // every read goes through here.
-    void requireInput();
+    void requireInput() {
+        if (peek() < 0) endOfInput();
+    }
+    // Reads the rest of the current line and its line break. Answers its first `maxLength`
+    // characters (without the break), viewed in the input buffer when the line is there
+    // whole, else copied to `scratch` (room for maxLength characters); the view lasts until
+    // the next read. The rest of an overlong line is read and dropped, never held.
+    std::string_view takeLine(char* scratch, std::size_t maxLength);
+    // The same, appended to `line`.
+    void takeLine(std::string& line, std::size_t maxLength);
+    // Drops input up to and including the next line break.
+    void skipLine();
     // Why the input could not be read; empty while it could.
     const std::string& inputError() const { return inputError_; }
 
   private:
-    bool inputWaiting();
+    int peekSlow();
+    // takeLine for a line that is not in the buffer whole.
+    [[gnu::noinline]] std::string_view takeSplitLine(char* scratch, std::size_t maxLength);
+    [[noreturn]] void endOfInput();
+    void writeLong(std::string_view text);
     void flushBeforeRead();
-    // Makes sure the input buffer holds a byte; false at the end of input or on an error.
+    // Reads more input after the bytes still unread, which move to the front of the
+    // buffer; false at the end of input or on an error.
     bool fill();
-    int takeByte();
-    int peekByte();
+    // Hands the pieces of the line to keep(from, count), the first maxLength characters
+    // in all, and reads on through its line break.
+    template <class Keep>
+    void takeLineInto(std::size_t maxLength, Keep keep);
 
     std::unique_ptr<InputSource> ownedInput_;
     InputSource& in_;
     std::ostream& out_;
-    std::string buffer_;
-    std::string input_;
-    std::size_t inputPos_ = 0;
+    // Fixed blocks, never cleared: [0, outEnd_) is output not yet handed over,
+    // [pos_, end_) input not yet read.
+    std::unique_ptr<char[]> output_;
+    std::size_t outEnd_ = 0;
+    std::unique_ptr<char[]> input_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
     bool inputEnded_ = false;
     std::string inputError_;
-    int pending_ = -2;  // one character of look-ahead; -2 when empty
 };
 
+namespace detail {
+extern Console* boundConsole;
+[[noreturn]] void noConsoleBound();
+}  // namespace detail
+
 // The console the game uses; set for the length of a run by ConsoleBinding.
-Console& console();
+inline Console& console() {
+    if (detail::boundConsole == nullptr) detail::noConsoleBound();
+    return *detail::boundConsole;
+}
 
 class ConsoleBinding {
   public:
@@ -79,9 +139,15 @@ class ConsoleBinding {
 };
 
 // Output. Prompts use write (no line break); message lines use say.
-void write(std::string_view text);
-void say(std::string_view line);
-void say(std::initializer_list<std::string_view> lines);
+inline void write(std::string_view text) {
+    console().write(text);
+}
+inline void say(std::string_view line) {
+    console().writeLine(line);
+}
+inline void say(std::initializer_list<std::string_view> lines) {
+    console().writeLines(lines);
+}
 
 // Input. Each ends the run with status 0 at end of input instead of returning.
 // One whole line without its line break. At most maxLength characters are kept; the rest

@@ -47,4 +47,10 @@ bool StreamInput::ready() {
     return sb != nullptr && sb->in_avail() > 0;
 }
 
+std::size_t MemoryInput::read(char* buffer, std::size_t size) {
+    std::size_t count = bytes_.copy(buffer, size);
+    bytes_.remove_prefix(count);
+    return count;
+}
+
 }  // namespace ts

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace ts {
 
@@ -50,6 +51,17 @@ class StreamInput : public InputSource {
 
   private:
     std::istream& in_;
+};
+
+// Bytes already in memory, which must outlive the source (the fuzzer's inputs).
+class MemoryInput : public InputSource {
+  public:
+    explicit MemoryInput(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t read(char* buffer, std::size_t size) override;
+    bool ready() override { return !bytes_.empty(); }
+
+  private:
+    std::string_view bytes_;
 };
 
 }  // namespace ts

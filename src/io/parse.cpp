@@ -1,7 +1,10 @@
 #include "io/parse.h"
 
 #include <array>
+#include <cstring>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "io/console.h"
 
@@ -11,27 +14,81 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kNoiseWords = {"a", "at", "of", "the", "to", "with"};
 
+// Space, tab, line break, vertical tab, form feed or CR.
+constexpr bool isBlankChar(unsigned char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Looked up per character of a command line: whether it is blank, and its lower case.
+struct CharTables {
+    std::array<bool, 256> blank{};
+    std::array<char, 256> lower{};
+};
+constexpr CharTables kChars = [] {
+    CharTables t;
+    for (int c = 0; c < 256; ++c) {
+        auto u = static_cast<unsigned char>(c);
+        t.blank[u] = isBlankChar(u);
+        t.lower[u] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return t;
+}();
+
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return kChars.blank[static_cast<unsigned char>(c)];
+}
+
+char lowered(char c) {
+    return kChars.lower[static_cast<unsigned char>(c)];
 }
 
 // Shifts the words after position `from` (0-based) forward by one, emptying word 4.
-void dropWord(std::array<std::string*, 4>& w, std::size_t from) {
+void dropWord(std::array<std::string_view*, 4>& w, std::size_t from) {
     for (std::size_t i = from; i + 1 < w.size(); ++i) *w[i] = *w[i + 1];
-    w[3]->clear();
+    *w[3] = {};
+}
+
+// Views the copy of `word` (at most kWordLength characters) stored at `to`: the one place
+// where a typed word becomes a command word.
+std::string_view storeWord(std::string_view word, char* to) {
+    for (std::size_t i = 0; i < word.size(); ++i) to[i] = lowered(word[i]);
+    return {to, word.size()};
+}
+
+// Whether the word lies in the line buffer `buffer` (std::less: the word may lie anywhere).
+bool views(std::string_view word, const char* buffer) {
+    std::less<const char*> before;
+    return !word.empty() && !before(word.data(), buffer) &&
+           before(word.data(), buffer + kLineLength + 1);
 }
 
 }  // namespace
 
-std::string& toLowerCase(std::string& s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+CommandWords& CommandWords::operator=(const CommandWords& other) {
+    if (this == &other) return *this;
+    std::memcpy(line, other.line, sizeof line);
+    for (auto [to, from] : {std::pair{&w1, &other.w1},
+                            std::pair{&w2, &other.w2},
+                            std::pair{&w3, &other.w3},
+                            std::pair{&w4, &other.w4}}) {
+        *to = views(*from, other.line)
+                  ? std::string_view(line + (from->data() - other.line), from->size())
+                  : *from;
     }
+    return *this;
+}
+
+std::string& toLowerCase(std::string& s) {
+    for (char& c : s) c = lowered(c);
     return s;
 }
 
 void clearWord(std::string& w) {
     w.clear();
+}
+
+void clearWord(std::string_view& w) {
+    w = {};
 }
 
 void clearWords(CommandWords& words) {
@@ -42,22 +99,46 @@ void clearWords(CommandWords& words) {
 }
 
 void readCommand(CommandWords& words) {
-    std::string line = readLine(kLineLength);
-    toLowerCase(line);
-    std::array<std::string*, 4> slots = {&words.w1, &words.w2, &words.w3, &words.w4};
-    std::size_t next = 0;
-    std::size_t i = 0;
-    while (next < slots.size()) {
-        while (i < line.size() && isBlank(line[i])) ++i;
-        if (i == line.size()) break;
-        std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i])) ++i;
-        *slots[next++] = line.substr(start, std::min(i - start, kWordLength));
+    Console& c = console();
+    c.requireInput();
+    char scratch[kLineLength];
+    const std::string_view line = c.takeLine(scratch, kLineLength);
+
+    // Slots without a new word keep their word; one that views this buffer is stored
+    // again after the new words (four words always fit).
+    std::array<std::string_view*, 4> slots = {&words.w1, &words.w2, &words.w3, &words.w4};
+    char old[sizeof words.line];
+    bool keepOld = false;
+    for (std::string_view* w : slots) keepOld |= views(*w, words.line);
+    if (keepOld) std::memcpy(old, words.line, sizeof old);
+
+    // Up to four maximal runs of non-blanks, each cut to a word's length.
+    char* to = words.line;
+    std::size_t count = 0;
+    const char* next = line.data();
+    const char* const end = next + line.size();
+    while (count < slots.size()) {
+        while (next != end && isBlank(*next)) ++next;
+        if (next == end) break;
+        const char* start = next;
+        while (next != end && !isBlank(*next)) ++next;
+        std::string_view word(start, std::min(static_cast<std::size_t>(next - start), kWordLength));
+        *slots[count++] = storeWord(word, to);
+        to += word.size();
+    }
+
+    if (!keepOld) return;
+    for (std::size_t k = count; k < slots.size(); ++k) {
+        std::string_view& w = *slots[k];
+        if (!views(w, words.line)) continue;
+        std::memcpy(to, old + (w.data() - words.line), w.size());
+        w = {to, w.size()};
+        to += w.size();
     }
 }
 
 void removeNoiseWords(CommandWords& words) {
-    std::array<std::string*, 4> w = {&words.w1, &words.w2, &words.w3, &words.w4};
+    std::array<std::string_view*, 4> w = {&words.w1, &words.w2, &words.w3, &words.w4};
     for (std::size_t pos = 0; pos < 3; ++pos) {
         if (pos > 0 && w[pos]->empty()) continue;
         for (std::string_view noise : kNoiseWords) {

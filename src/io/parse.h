@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ts {
 
@@ -10,13 +11,27 @@ inline constexpr std::size_t kLineLength = 79;
 inline constexpr std::size_t kWordLength = 19;
 
 // The four words of one command line, word 1 normally the verb and word 2 the object.
+// readCommand copies the words it reads into the command's own line buffer, so they stay
+// valid whatever is read before the next readCommand (puzzle answers, battles, ENTER
+// waits). A word may also view text that outlives the words (a literal); a copy views
+// its own buffer.
 struct CommandWords {
-    std::string w1, w2, w3, w4;
+    CommandWords() = default;
+    CommandWords(std::string_view word1, std::string_view word2 = {}, std::string_view word3 = {},
+                 std::string_view word4 = {})
+        : w1(word1), w2(word2), w3(word3), w4(word4) {}
+    CommandWords(const CommandWords& other) { *this = other; }
+    CommandWords& operator=(const CommandWords& other);
+
+    std::string_view w1, w2, w3, w4;
+    // The words' characters, packed; four words of 19 characters fit.
+    char line[kLineLength + 1];
 };
 
 // Lower-cases ASCII letters A to Z in place and returns s.
 std::string& toLowerCase(std::string& s);
 void clearWord(std::string& w);
+void clearWord(std::string_view& w);
 void clearWords(CommandWords& words);
 
 // Reads one line, keeps its first 79 characters (the rest of the line is dropped),

@@ -95,7 +95,7 @@ void sayAshes() {
 }
 
 bool lookInCentre(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"insignia", "symbol"})) {
         if (historyBookRead(t.rooms)) {
             return t.say({"You see the symbol representing Oruvane in the center of",
@@ -210,7 +210,8 @@ struct Altar {
     std::span<const Reply> spells;
 };
 
-void sayTryAndTakeBack(const std::string& object) {
+void sayTryAndTakeBack(std::string_view word) {
+    const std::string object(word);
     say({"You try and put the " + object + " on the altar, but nothing",
          "seems to happen so you take your " + object + " back."});
 }
@@ -255,7 +256,7 @@ bool takeFromSide(Turn& t, const Altar& a) {
 
 // "put X on altar", "place X in bowl": the place is the third or the fourth word.
 bool putOnAltar(Turn& t, const Altar& a) {
-    const std::string& object = t.w2();
+    std::string_view object = t.w2();
     auto placeIs = [&](std::initializer_list<std::string_view> places) {
         return isOneOf(t.w3(), places) || isOneOf(t.w4(), places);
     };
@@ -273,7 +274,7 @@ bool putOnAltar(Turn& t, const Altar& a) {
         sayTryAndTakeBack(object);
         return true;
     }
-    return t.say("You can't use the " + object + " here.");
+    return t.say("You can't use the " + std::string(object) + " here.");
 }
 
 bool giveAtAltar(Turn& t, const Altar& a) {

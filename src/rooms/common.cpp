@@ -8,8 +8,7 @@
 
 namespace ts {
 
-int doCommonCommand(const std::string& w1, const std::string& w2, const std::string& w3,
-                    Player& player) {
+int doCommonCommand(std::string_view w1, std::string_view w2, std::string_view w3, Player& player) {
     if (w1 == "spells" || w1 == "spell") {
         player.showSpells();
     } else if (w1 == "stats") {
@@ -23,7 +22,7 @@ int doCommonCommand(const std::string& w1, const std::string& w2, const std::str
     } else if (w1 == "time") {
         showTime();
     } else if (w1 == "drink") {
-        drinkPotion(player, w2, w3);
+        drinkPotion(player, std::string(w2), std::string(w3));
     } else if (w1 == "fuck" || w1 == "shit" || w1 == "asshole" || w1 == "microsoft") {
         endGame(kEndFoulLanguage);
     } else {

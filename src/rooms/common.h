@@ -1,15 +1,14 @@
 // The commands that mean the same in every room.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace ts {
 
 class Player;
 
 // 1 when word 1 was a common command and it was carried out, 0 otherwise.
-int doCommonCommand(const std::string& w1, const std::string& w2, const std::string& w3,
-                    Player& player);
+int doCommonCommand(std::string_view w1, std::string_view w2, std::string_view w3, Player& player);
 void showHelp();
 void showTime();
 void refuseSave();

@@ -65,7 +65,7 @@ bool searchCellWall(Turn& t, std::initializer_list<std::string_view> discovery) 
 }
 
 bool lookInCell(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     // First stage, in any light.
     if (what == "prisoner") {
         t.say({"The former prisoner had been subjected to rot and the",
@@ -101,7 +101,7 @@ bool lookInCell(Turn& t) {
 
 bool openInCell(Turn& t) {
     // The cell keeps "the" in its words.
-    const std::string& what = t.w2() == "the" ? t.w3() : t.w2();
+    std::string_view what = t.w2() == "the" ? t.w3() : t.w2();
     if (what != "door") return t.say("Say what?");
     if (doorDestroyed(t.room)) {
         return t.say(
@@ -278,8 +278,8 @@ bool castInCell(Turn& t) {
 }
 
 bool talkInCell(Turn& t) {
-    const std::string& to = t.w2();
-    const std::string& whom = t.w3();
+    std::string_view to = t.w2();
+    std::string_view whom = t.w3();
     if (to == "prisoner") {
         return t.say({"You talk to the prisoner but don't get much of a response.",
                       "Dead people don't talk too often, you should know."});
@@ -295,15 +295,15 @@ bool talkInCell(Turn& t) {
                       "back when he was still alive."});
     }
     if (to == "to" && whom == "self") return t.say("You talk to yourself.  Fun, isn't it?");
-    return t.say({"As much as you talk with the " + to + ", you don't receive ",
+    return t.say({"As much as you talk with the " + std::string(to) + ", you don't receive ",
                   "an answer.  Perhaps you should try talking to something",
                   "that might actually talk back."});
 }
 
 bool takeInCell(Turn& t) {
-    const std::string& item = t.w2();
+    std::string_view item = t.w2();
     if (!t.room.hasItem(item)) return t.say("You don't see any such item here.");
-    t.say("You pick up the " + item + " and put it away in your pack.");
+    t.say("You pick up the " + std::string(item) + " and put it away in your pack.");
     t.player.addItem(item, 1);
     t.room.removeItem(item);
     return true;
@@ -325,7 +325,7 @@ bool searchInCell(Turn& t) {
 }
 
 bool killInCell(Turn& t) {
-    const std::string& whom = t.w2();
+    std::string_view whom = t.w2();
     if (whom == "guard") {
         return t.say({"It would be a lot easier to kill the guard if there ", "was one here. "});
     }
@@ -335,7 +335,7 @@ bool killInCell(Turn& t) {
                       "dead is rather silly, don't you think?"});
     }
     if (whom == "self") endGame(kEndPressure);
-    return t.say("You kill the " + whom);
+    return t.say("You kill the " + std::string(whom));
 }
 
 bool cellVerbs(Turn& t) {
@@ -372,7 +372,7 @@ bool cellVerbs(Turn& t) {
 
     if (t.is({"get", "take"})) return takeInCell(t);
     if (t.dropVerb()) return true;
-    if (t.is({"eat"})) return t.say("You eat the " + t.w2());
+    if (t.is({"eat"})) return t.say("You eat the " + std::string(t.w2()));
     if (t.is({"search", "touch"})) return searchInCell(t);
     if (t.is({"kill"})) return killInCell(t);
     return false;
@@ -436,7 +436,7 @@ bool lookInHallway(Turn& t) {
 }
 
 bool searchInHallway(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     // "comwebs" is the word the hallway has always understood; "cobwebs" is not.
     if (what == "ground" || what == "floor" || what == "comwebs") {
         if (!t.room.hasItem("Pez dispenser")) {
@@ -481,7 +481,7 @@ bool closeInHallway(Turn& t) {
 }
 
 bool takeInHallway(Turn& t) {
-    const std::string& what = t.w2() == "iron" ? t.w3() : t.w2();
+    std::string_view what = t.w2() == "iron" ? t.w3() : t.w2();
     if (what == "key" || what == "keys") {
         if (t.player.circle() != kSpirit || !keyOnHook(t.room)) {
             return t.say("You see no keys here.");
@@ -501,7 +501,8 @@ bool takeInHallway(Turn& t) {
         return t.say({"Using your empty flask, you collect some of the putrid water",
                       "trickling down the walls."});
     }
-    return t.say("You see no " + what + " here.  Try looking at Salvation Army instead.");
+    return t.say("You see no " + std::string(what) +
+                 " here.  Try looking at Salvation Army instead.");
 }
 
 bool hallwayVerbs(Turn& t) {

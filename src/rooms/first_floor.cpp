@@ -217,7 +217,7 @@ bool lookAtTapestry(const Turn& t) {
 }
 
 bool lookInShrine(const Turn& t, const Shrine& s) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"tapestry", "wall"})) return lookAtTapestry(t);
     if (isOneOf(what, {"candelabra", "candelabras"})) {
         return t.say("Two lit candelabras stand on each side of the altar.");
@@ -234,7 +234,7 @@ bool lookInShrine(const Turn& t, const Shrine& s) {
 }
 
 bool takeInShrine(Turn& t, const Shrine& s) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (namesThing(t, s.relic)) {
         if (!t.room.hasItem(s.relic)) return t.say(s.relicMissingTake);
         t.player.addItem(s.relic, 1);
@@ -259,7 +259,7 @@ bool takeInShrine(Turn& t, const Shrine& s) {
 }
 
 bool moveInShrine(const Turn& t, const Shrine& s) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what == "tapestry") return t.say(s.behindTapestry);
     if (namesThing(t, "altar")) {
         return t.say({"You put your weight and strength behind pushing the altar",

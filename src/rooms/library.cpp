@@ -51,7 +51,7 @@ bool libraryDoorSign(Turn& t, std::string_view firstReadableLine) {
 }
 
 bool lookInNorthHallway(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what == "sign") {
         return libraryDoorSign(t, "With the aid of your Translate spell, you are able to ");
     }
@@ -182,7 +182,7 @@ bool lookInLibrary(Turn& t) {
 }
 
 bool readInLibrary(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what == "book") return readHistoryBook(t);
     if (what == "books") {
         return t.say({"It would take you years to even try and read all of the books",
@@ -244,7 +244,7 @@ bool takeLibraryScroll(Turn& t) {
 }
 
 bool takeInLibrary(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what == "scroll") return takeLibraryScroll(t);
     if (what == "book") {
         return t.say({"The book might prove useful to you, but it is far too heavy",
@@ -252,7 +252,8 @@ bool takeInLibrary(Turn& t) {
                       "reading it instead."});
     }
     if (what == "books") {
-        const std::string line = "You cannot take the " + what + ".  They are not yours.";
+        const std::string line =
+            "You cannot take the " + std::string(what) + ".  They are not yours.";
         return t.say({line, "But you can try and read them instead."});
     }
     if (what == "pedestal") {

@@ -46,7 +46,7 @@ void describeTemple(Turn& t) {
 }
 
 bool lookInTemple(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"ground", "floor"})) {
         return t.say("There is a large insignia on the floor of the temple.");
     }
@@ -108,7 +108,7 @@ const Reply kFrontLooks[] = {
 
 bool lookInFront(Turn& t) {
     if (const Reply* look = findReply(kFrontLooks, t.w2())) return give(t, *look);
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what.empty() || what == "room") describeFrontOfTemple();
     return true;
 }
@@ -177,7 +177,7 @@ bool lookInRuins(Turn& t) {
 }
 
 bool searchRuins(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"rubble", "ruins", "buildings"})) {
         return t.say(
             "You search among the strewn rocks and don't find much except for many stones.");
@@ -251,7 +251,7 @@ bool sayShrubbery(Turn& t) {
 }
 
 bool lookSouthOfRuins(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what.empty() || what == "room") {
         describeSouthOfRuins();
         return true;

@@ -258,7 +258,7 @@ bool questionDoor(Turn& t) {
 }
 
 bool lookInEastHallway(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what == "door") {
         return t.say({"You examine the door closely.  There is nothing unusual",
                       "about it, except that it lacks a handle or any other normal",

@@ -7,17 +7,6 @@ namespace ts {
 Turn::Turn(Player& p, RoomArray& r, int& roomNumber)
     : player(p), rooms(r), room(r[static_cast<std::size_t>(roomNumber)]), roomNumber_(roomNumber) {}
 
-bool isOneOf(std::string_view word, std::initializer_list<std::string_view> choices) {
-    for (std::string_view c : choices) {
-        if (word == c) return true;
-    }
-    return false;
-}
-
-bool Turn::is(std::initializer_list<std::string_view> verbs) const {
-    return isOneOf(words.w1, verbs);
-}
-
 bool Turn::say(std::initializer_list<std::string_view> lines) const {
     ts::say(lines);
     return true;
@@ -46,8 +35,12 @@ void Turn::quit() {
 }
 
 std::string Turn::spellName() const {
-    if (words.w3.empty()) return words.w2;
-    return words.w2 + " " + words.w3;
+    std::string name(words.w2);
+    if (!words.w3.empty()) {
+        name += ' ';
+        name += words.w3;
+    }
+    return name;
 }
 
 bool Turn::cast(std::string_view name) {

@@ -20,8 +20,14 @@ struct RoomStyle {
     std::string_view unmatched{};  // the answer to an unmatched command; empty: none
 };
 
-// Whether word is one of the choices.
-bool isOneOf(std::string_view word, std::initializer_list<std::string_view> choices);
+// Whether word is one of the choices. Inline, so that the choices' lengths are known where
+// it is called and most words are told apart by their length alone.
+inline bool isOneOf(std::string_view word, std::initializer_list<std::string_view> choices) {
+    for (std::string_view c : choices) {
+        if (word == c) return true;
+    }
+    return false;
+}
 
 // One visit to a room: the player, the world, this room and the current command.
 class Turn {
@@ -36,14 +42,16 @@ class Turn {
     // apothecary's brazier); state that must outlast a visit lives in the Room.
     int visitFlag = 0;
 
-    const std::string& w1() const { return words.w1; }
-    const std::string& w2() const { return words.w2; }
-    const std::string& w3() const { return words.w3; }
-    const std::string& w4() const { return words.w4; }
+    std::string_view w1() const { return words.w1; }
+    std::string_view w2() const { return words.w2; }
+    std::string_view w3() const { return words.w3; }
+    std::string_view w4() const { return words.w4; }
     Room& roomAt(int n) { return rooms[static_cast<std::size_t>(n)]; }
 
     // Word 1 is one of the given words.
-    bool is(std::initializer_list<std::string_view> verbs) const;
+    bool is(std::initializer_list<std::string_view> verbs) const {
+        return isOneOf(words.w1, verbs);
+    }
     // Prints the lines and answers true, so a verb can end with `return t.say(...)`.
     bool say(std::initializer_list<std::string_view> lines) const;
     bool say(std::string_view line) const;

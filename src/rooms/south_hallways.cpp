@@ -49,7 +49,7 @@ bool readLibrarySign(Turn& t) {
 }
 
 bool lookInRoom8(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (what == "sign") return readLibrarySign(t);
     if (isOneOf(what, {"corridor", "hall"})) return t.say(text::kPlainCorridor);
     if (isOneOf(what, {"door", "doors"})) {
@@ -141,7 +141,7 @@ bool askForTheName(Turn& t) {
 }
 
 bool lookInRoom9(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"corridor", "hall"})) return t.say(text::kPlainCorridor);
     if (isOneOf(what, {"door", "doors"})) {
         if (doorsLocked(t)) {

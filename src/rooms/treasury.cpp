@@ -48,7 +48,7 @@ bool goNorth(Turn& t) {
 }
 
 bool lookInNorthHallway(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"corridor", "hall"})) {
         return t.say(text::kPlainCorridor);
     }
@@ -160,7 +160,7 @@ void moveToPlayer(Turn& t, std::string_view item) {
 }
 
 bool lookInTreasury(const Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"ground", "floor"})) {
         t.say("You look on the ground and see:");
         t.room.showItems();
@@ -198,7 +198,7 @@ bool takePotion(Turn& t) {
 }
 
 bool takeInTreasury(Turn& t) {
-    const std::string& what = t.w2();
+    std::string_view what = t.w2();
     if (isOneOf(what, {"money", "gold", "treasure"})) {
         return t.say({"The money is tempting, but money is never used in this",
                       "demo.  You won't be needing it, so you leave the treasure",
