@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "io/console.h"
+#include "io/printable.h"
 
 namespace ts {
 
@@ -52,7 +53,10 @@ void readCommand(CommandWords& words) {
         if (i == line.size()) break;
         std::size_t start = i;
         while (i < line.size() && !isBlank(line[i])) ++i;
-        *slots[next++] = line.substr(start, std::min(i - start, kWordLength));
+        // Words may be written back in replies: no verb, item or spell holds a control
+        // character, so masking them here changes no match.
+        *slots[next++] =
+            printable(std::string_view(line).substr(start, std::min(i - start, kWordLength)));
     }
 }
 
