@@ -473,15 +473,21 @@ TEST(Terminal, CtrlZStopsAndFgRedrawsThePromptAndTheLine) {
     EXPECT_EQ(t.status(), 0);
 }
 
-TEST(Terminal, AResizeMidLineKeepsTheLine) {
+// A resized terminal reaches the line editor: at 20 columns a long line wraps after the
+// prompt and 18 characters.
+TEST(Terminal, TheLineEditorFollowsAResize) {
     Terminal t;
     ASSERT_TRUE(t.waitFor("> ")) << t.screen;
-    t.type("3");
-    for (unsigned short columns : {40, 120, 80}) {
-        ASSERT_TRUE(t.waitUntilReading());
-        t.resize(columns);
-    }
-    t.type("\r");
+    ASSERT_TRUE(t.waitUntilReading());
+    long sleeps = t.sleeps();
+    t.resize(20);
+    ASSERT_TRUE(t.waitForSleepInRead(sleeps));
+    t.type(std::string(30, 'x'));
+    ASSERT_TRUE(t.waitFor(std::string(18, 'x') + " \b" + std::string(12, 'x'))) << t.screen;
+    // Ctrl-U empties the line.
+    t.type(
+        "\x15"
+        "3\r");
     ASSERT_TRUE(t.waitFor("Running away, eh?")) << t.screen;
     t.type("\r");
     EXPECT_EQ(t.status(), 0);
