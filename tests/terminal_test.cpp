@@ -177,11 +177,15 @@ class Terminal {
         const std::string proc = "/proc/" + std::to_string(game_);
         auto deadline = Clock::now() + kPatience;
         while (Clock::now() < deadline) {
+            // The system call it waits in: "0 0x0 ..." is a read of descriptor 0. Where
+            // this may not be read (a strict ptrace policy) sleeping alone is taken.
             std::ifstream call(proc + "/syscall");
+            std::string line;
+            std::getline(call, line);
+            const bool inRead = line.empty() || line.starts_with("0 0x0 ");
             std::ifstream stat(proc + "/stat");
-            std::string number, fd, pid, name, state;
-            if (call >> number >> fd && number == "0" && fd == "0x0" &&
-                stat >> pid >> name >> state && state == "S" && sleeps() > after) {
+            std::string pid, name, state;
+            if (inRead && stat >> pid >> name >> state && state == "S" && sleeps() > after) {
                 return true;
             }
             usleep(2000);

@@ -117,6 +117,7 @@ class LineEditorInput : public InputSource {
         el_set(editor_, EL_EDITOR, "emacs");
         el_set(editor_, EL_PROMPT, showPrompt);
         el_set(editor_, EL_HIST, history, history_);
+        el_set(editor_, EL_SIGNAL, 0);
         el_set(editor_, EL_CLIENTDATA, this);
         el_set(editor_, EL_GETCFN, readKeyOf);
         for (const char* key : kClosedKeys) el_set(editor_, EL_BIND, key, "ed-unassigned", nullptr);
