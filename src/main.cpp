@@ -9,6 +9,33 @@
 #include "io/console.h"
 #include "io/line_editor.h"
 
+namespace {
+
+// Plain reads at a terminal: the player's Ctrl-D ends the game on the prompt's line, so
+// that line is ended before the shell's own prompt follows. Through a pipe the end of
+// input stays silent.
+class TerminalInput : public ts::InputSource {
+  public:
+    explicit TerminalInput(ts::InputSource& in) : in_(in) {}
+    std::size_t read(char* buffer, std::size_t size) override {
+        std::size_t count = in_.read(buffer, size);
+        if (count == 0 && !ended_) {
+            ended_ = true;
+            std::cout.flush();
+            ssize_t written = ::write(STDOUT_FILENO, "\n", 1);
+            static_cast<void>(written);
+        }
+        return count;
+    }
+    bool ready() override { return in_.ready(); }
+
+  private:
+    ts::InputSource& in_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
 int main() {
     // A reader that has gone away shows up as a failed write, which ends the game.
     std::signal(SIGPIPE, SIG_IGN);
@@ -19,8 +46,10 @@ int main() {
     std::unique_ptr<ts::InputSource> input;
     if (terminal) input = ts::makeLineEditorInput();
     if (!input) input = std::make_unique<ts::FdInput>(STDIN_FILENO);
+    std::unique_ptr<ts::InputSource> plainTerminal;
+    if (terminal && !input->showsPrompt()) plainTerminal = std::make_unique<TerminalInput>(*input);
 
-    ts::Console console(*input, std::cout);
+    ts::Console console(plainTerminal ? *plainTerminal : *input, std::cout);
     int status = ts::runGame(console);
     // The output already written stands; the player is told why the game stopped early.
     if (!console.inputError().empty())

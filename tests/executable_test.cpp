@@ -1,5 +1,8 @@
 // The built program itself, with piped standard input.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "session.h"
 
@@ -55,6 +58,75 @@ TEST(Executable, CrLfInputAndOddBytesAtTheMenus) {
                          "Thoughtsmith Tutorial",
                          "Good bye.\n"}));
     EXPECT_EQ(s.status, 1);
+}
+
+}  // namespace
+}  // namespace ts::test
+
+namespace ts::test {
+namespace {
+
+// Standard input the game cannot read from.
+enum class Unreadable { Closed, Directory, WriteOnly };
+
+struct Outcome {
+    std::string output;
+    std::string errors;
+    int status = -1;
+};
+
+std::string readAll(int fd) {
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    close(fd);
+    return text;
+}
+
+Outcome runWithUnreadableInput(Unreadable how) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+        close(STDIN_FILENO);
+        // The lowest free descriptor is standard input's.
+        if (how == Unreadable::Directory) open("/", O_RDONLY | O_DIRECTORY);
+        // What nohup gives a game started at a terminal.
+        if (how == Unreadable::WriteOnly) open("/dev/null", O_WRONLY);
+        execl(THOUGHTSMITH_EXE, THOUGHTSMITH_EXE, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    Outcome run;
+    run.errors = readAll(err[0]);
+    run.output = readAll(out[0]);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return run;
+}
+
+// An input that cannot be read: what the game wrote stands, one line names the error,
+// and the status says the run failed.
+TEST(Executable, AnUnreadableInputEndsTheRunWithAMessage) {
+    const std::pair<Unreadable, std::string> cases[] = {
+        {Unreadable::Closed, "Bad file descriptor"},
+        {Unreadable::Directory, "Is a directory"},
+        {Unreadable::WriteOnly, "Bad file descriptor"},
+    };
+    for (const auto& [how, error] : cases) {
+        SCOPED_TRACE(error);
+        Outcome run = runWithUnreadableInput(how);
+        EXPECT_TRUE(inOrder(run.output, {"| Thoughtsmith Demo (Version 1.06) |", " 3. Quit \n"}));
+        EXPECT_TRUE(run.output.ends_with("> ")) << run.output;
+        EXPECT_EQ(run.errors, "thoughtsmith: cannot read standard input: " + error + "\n");
+        EXPECT_EQ(run.status, 1);
+    }
 }
 
 }  // namespace

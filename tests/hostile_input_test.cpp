@@ -98,6 +98,25 @@ TEST(HostileInput, NumbersOutsideAnIntAtTheBattleMenu) {
     EXPECT_EQ(w.roomNumber, 2);
 }
 
+// A reply that writes a typed word back writes its control characters as '?', so a command
+// file piped into the game cannot drive the reader's terminal; UTF-8 text passes unchanged.
+TEST(HostileInput, ControlCharactersInEchoedWordsAreWrittenAsQuestionMarks) {
+    Session s = play(
+        "1\n1\ntalk \x1b[2j\ncast illuminate\neat \x1b]0;owned\x07\n"
+        "kill \xc2\x9b"
+        "31m\x7f\neat \xc3\xa4pfel\n");
+    EXPECT_TRUE(inOrder(s.output,
+                        {"As much as you talk with the ?[2j, you don't receive \n",
+                         "You eat the ?]0;owned?\n",
+                         "You kill the ?31m?\n",
+                         "You eat the \xc3\xa4pfel\n"}));
+    for (char c : s.output) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7f)) << static_cast<int>(byte);
+    }
+    EXPECT_EQ(s.output.find("\xc2\x9b"), std::string::npos);
+}
+
 struct EndCase {
     const char* name;
     int circle;

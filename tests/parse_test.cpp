@@ -87,7 +87,8 @@ TEST(ReadCommand, OddBytesAreKeptButOnlyAsciiIsLowerCased) {
     CommandWords w;
     readCommand(w);
     EXPECT_EQ(w.w1, "t\xC3\x89st");
-    EXPECT_EQ(w.w2, std::string("a\0b", 3));
+    // A control character is written as '?', since replies may write a word back.
+    EXPECT_EQ(w.w2, "a?b");
 }
 
 TEST(ReadCommand, EndOfInputEndsTheRun) {

@@ -1,86 +1,314 @@
 // The game at a real terminal (a pseudo-terminal): keys edit the line and Up recalls the
-// last one. Only built with line editing.
+// last one; signals, stops, hang-ups and the end of input at a terminal. The tests that
+// need the line editor are only built with it.
 #include <gtest/gtest.h>
-
-#ifdef THOUGHTSMITH_HAVE_LIBEDIT
-
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "io/line_editor.h"
 
 namespace ts::test {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+// Generous: the machine running the tests may be loaded.
+constexpr auto kPatience = std::chrono::seconds(30);
+
+// How the game is started at the terminal.
+enum class Start {
+    Direct,      // as the terminal's own command: its process group cannot be stopped
+    FromParent,  // by a parent in its process group that reports how it ended ("after ...")
+    JobControl,  // by a small job-control shell that reports a stop and continues it
+};
+
+struct Launch {
+    Start start = Start::Direct;
+    std::vector<int> ignored;   // signals ignored when the game starts
+    bool stdoutToPipe = false;  // standard output a pipe: plain reads even at a terminal
+    std::vector<std::pair<std::string, std::string>> environment;
+    unsigned short columns = 80;
+
+    Launch& from(Start how) {
+        start = how;
+        return *this;
+    }
+    Launch& ignoring(int sig) {
+        ignored.push_back(sig);
+        return *this;
+    }
+    Launch& plainOutput(bool pipe) {
+        stdoutToPipe = pipe;
+        return *this;
+    }
+    Launch& set(std::string name, std::string value) {
+        environment.emplace_back(std::move(name), std::move(value));
+        return *this;
+    }
+    Launch& wide(unsigned short n) {
+        columns = n;
+        return *this;
+    }
+};
+
+void writeAll(int fd, const std::string& text) {
+    ssize_t written = write(fd, text.data(), text.size());
+    static_cast<void>(written);
+}
+
+// What a parent process does after starting the game: it says how the game ended.
+std::string howItEnded(int wstatus) {
+    if (WIFSIGNALED(wstatus)) return "after signal " + std::to_string(WTERMSIG(wstatus));
+    return "after status " + std::to_string(WEXITSTATUS(wstatus));
+}
+
+[[noreturn]] void execGame(const Launch& launch, int errFd, int outFd, int pidFd) {
+    close(pidFd);
+    setenv("TERM", "xterm", 1);
+    for (const auto& [name, value] : launch.environment) setenv(name.c_str(), value.c_str(), 1);
+    for (int sig : launch.ignored) signal(sig, SIG_IGN);
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    dup2(errFd, STDERR_FILENO);
+    close(errFd);
+    if (outFd >= 0) {
+        dup2(outFd, STDOUT_FILENO);
+        close(outFd);
+    }
+    execl(THOUGHTSMITH_EXE, THOUGHTSMITH_EXE, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
 class Terminal {
   public:
-    Terminal() {
-        pid_ = forkpty(&fd_, nullptr, nullptr, nullptr);
-        if (pid_ == 0) {
-            setenv("TERM", "xterm", 1);
-            execl(THOUGHTSMITH_EXE, THOUGHTSMITH_EXE, static_cast<char*>(nullptr));
-            _exit(127);
+    explicit Terminal(Launch launch = {}) {
+        int err[2], out[2], pid[2];
+        if (pipe(err) != 0 || pipe(out) != 0 || pipe(pid) != 0) std::abort();
+        winsize size{24, launch.columns, 0, 0};
+        child_ = forkpty(&master_, nullptr, nullptr, &size);
+        if (child_ == 0) {
+            close(err[0]);
+            close(out[0]);
+            close(pid[0]);
+            if (!launch.stdoutToPipe) close(out[1]);
+            runChild(launch, err[1], launch.stdoutToPipe ? out[1] : -1, pid[1]);
         }
+        close(err[1]);
+        close(out[1]);
+        close(pid[1]);
+        errFd_ = err[0];
+        if (launch.stdoutToPipe) {
+            screenFd_ = out[0];
+        } else {
+            close(out[0]);
+            screenFd_ = master_;
+        }
+        game_ = child_;
+        if (launch.start != Start::Direct) {
+            pid_t game = -1;
+            if (read(pid[0], &game, sizeof game) == static_cast<ssize_t>(sizeof game)) game_ = game;
+        }
+        close(pid[0]);
     }
     ~Terminal() {
-        if (fd_ >= 0) close(fd_);
-        if (pid_ > 0 && !reaped_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
+        if (master_ >= 0) close(master_);
+        if (screenFd_ >= 0 && screenFd_ != master_) close(screenFd_);
+        close(errFd_);
+        if (!reaped_) {
+            kill(game_, SIGKILL);
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
         }
     }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
 
-    // Reads what the game shows until `text` appears after the last match; false after
-    // a few seconds without it.
+    // Reads what the game shows until `text` appears after the last match; false when it
+    // does not come, or the terminal closes without it.
     bool waitFor(const std::string& text) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = Clock::now() + kPatience;
         while (screen.find(text, seen_) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            pollfd p{fd_, POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0) continue;
-            char buf[4096];
-            ssize_t n = read(fd_, buf, sizeof buf);
-            if (n <= 0) return screen.find(text, seen_) != std::string::npos;
-            screen.append(buf, static_cast<std::size_t>(n));
+            if (Clock::now() > deadline || !readScreen(100)) return false;
         }
         seen_ = screen.find(text, seen_) + text.size();
         return true;
     }
 
-    // The line editor switches the terminal out of canonical mode while it reads a line;
-    // keys typed before that would be taken by the terminal's own line discipline.
-    bool waitForEditor() {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            termios mode{};
-            if (tcgetattr(fd_, &mode) == 0 && (mode.c_lflag & ICANON) == 0) return true;
-            if (std::chrono::steady_clock::now() > deadline) return false;
+    // Keys typed before the game reads would meet the terminal's own line discipline, not
+    // the line editor: wait until the game waits in a read of its standard input, and,
+    // with the editor, until the editor has the terminal.
+    void type(const std::string& keys) {
+        ASSERT_TRUE(waitUntilReading()) << "the game never read its input";
+        if (lineEditingAvailable()) {
+            ASSERT_TRUE(waitForEditor()) << "the line editor never took the terminal";
+        }
+        writeAll(master_, keys);
+    }
+
+    bool waitUntilReading() { return waitForSleepInRead(-1); }
+
+    // The times the game has gone to sleep so far. Woken by a signal, it sleeps in its read
+    // again once the signal has been dealt with.
+    long sleeps() {
+        std::ifstream f("/proc/" + std::to_string(game_) + "/status");
+        std::string line;
+        while (std::getline(f, line)) {
+            if (line.starts_with("voluntary_ctxt_switches:")) return std::stol(line.substr(24));
+        }
+        return -1;
+    }
+
+    // Waits until the game sleeps in a read of its standard input, having gone to sleep
+    // more than `after` times.
+    bool waitForSleepInRead(long after) {
+        const std::string proc = "/proc/" + std::to_string(game_);
+        auto deadline = Clock::now() + kPatience;
+        while (Clock::now() < deadline) {
+            // The system call it waits in: "0 0x0 ..." is a read of descriptor 0. Where
+            // this may not be read (a strict ptrace policy) sleeping alone is taken.
+            std::ifstream call(proc + "/syscall");
+            std::string line;
+            std::getline(call, line);
+            const bool inRead = line.empty() || line.starts_with("0 0x0 ");
+            std::ifstream stat(proc + "/stat");
+            std::string pid, name, state;
+            if (inRead && stat >> pid >> name >> state && state == "S" && sleeps() > after) {
+                return true;
+            }
             usleep(2000);
         }
+        return false;
     }
 
-    void type(const std::string& keys) {
-        ASSERT_TRUE(waitForEditor()) << "the line editor never took the terminal";
-        ASSERT_EQ(write(fd_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    bool waitForEditor() {
+        auto deadline = Clock::now() + kPatience;
+        while (Clock::now() < deadline) {
+            if (!cooked()) return true;
+            usleep(2000);
+        }
+        return false;
     }
 
+    // True while the terminal is in the line-at-a-time mode a shell expects.
+    bool cooked() {
+        termios mode{};
+        return tcgetattr(master_, &mode) == 0 && (mode.c_lflag & ICANON) != 0 &&
+               (mode.c_lflag & ECHO) != 0;
+    }
+
+    void hangUp() {
+        close(master_);
+        if (screenFd_ == master_) screenFd_ = -1;
+        master_ = -1;
+    }
+
+    void resize(unsigned short columns) {
+        winsize size{24, columns, 0, 0};
+        ioctl(master_, TIOCSWINSZ, &size);
+    }
+
+    // The status the game (or the parent that started it) ended with, -1 when it did not
+    // end in time; 128 + the signal for an end by a signal.
     int status() {
-        waitFor("\x04never");  // drain what is left
+        auto deadline = Clock::now() + kPatience;
         int wstatus = 0;
-        waitpid(pid_, &wstatus, 0);
+        while (waitpid(child_, &wstatus, WNOHANG) == 0) {
+            if (Clock::now() > deadline) return -1;
+            readScreen(20);
+        }
+        while (readScreen(0)) {
+        }
         reaped_ = true;
-        return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     }
 
+    // What the game wrote to standard error, once it has ended.
+    std::string errors() {
+        std::string text;
+        char buf[512];
+        for (ssize_t n; (n = read(errFd_, buf, sizeof buf)) > 0;) {
+            text.append(buf, static_cast<std::size_t>(n));
+        }
+        return text;
+    }
+
+    pid_t game() const { return game_; }
     std::string screen;
 
   private:
-    int fd_ = -1;
-    pid_t pid_ = -1;
+    [[noreturn]] static void runChild(const Launch& launch, int errFd, int outFd, int pidFd) {
+        if (launch.start == Start::Direct) execGame(launch, errFd, outFd, pidFd);
+        int go[2];
+        if (pipe(go) != 0) _exit(126);
+        pid_t game = fork();
+        if (game == 0) {
+            close(go[1]);
+            if (launch.start == Start::JobControl) setpgid(0, 0);
+            char c;
+            if (read(go[0], &c, 1) != 1) _exit(126);
+            close(go[0]);
+            execGame(launch, errFd, outFd, pidFd);
+        }
+        close(go[0]);
+        if (launch.start == Start::JobControl) {
+            setpgid(game, game);
+            tcsetpgrp(STDIN_FILENO, game);
+            signal(SIGTTOU, SIG_IGN);
+        }
+        writeAll(pidFd, std::string(reinterpret_cast<const char*>(&game), sizeof game));
+        writeAll(go[1], "g");
+        int wstatus = 0;
+        for (;;) {
+            if (waitpid(game, &wstatus, WUNTRACED) != game) _exit(126);
+            if (!WIFSTOPPED(wstatus)) break;
+            // A shell takes the terminal back while the job is stopped, and gives it to the
+            // job again on fg.
+            tcsetpgrp(STDIN_FILENO, getpgrp());
+            termios mode{};
+            tcgetattr(STDIN_FILENO, &mode);
+            writeAll(STDOUT_FILENO,
+                     (mode.c_lflag & ICANON) != 0 ? "[stopped; terminal cooked]\n"
+                                                  : "[stopped; terminal raw]\n");
+            tcsetpgrp(STDIN_FILENO, game);
+            kill(-game, SIGCONT);
+        }
+        writeAll(STDOUT_FILENO, howItEnded(wstatus) + "\n");
+        _exit(0);
+    }
+
+    // Appends what is there to read within `ms` milliseconds; false at the end of output.
+    bool readScreen(int ms) {
+        if (screenFd_ < 0) {
+            usleep(static_cast<useconds_t>(ms) * 1000);
+            return false;
+        }
+        pollfd p{screenFd_, POLLIN, 0};
+        if (poll(&p, 1, ms) <= 0) return true;
+        char buf[4096];
+        ssize_t n = read(screenFd_, buf, sizeof buf);
+        if (n <= 0) return false;
+        screen.append(buf, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    int master_ = -1;
+    int screenFd_ = -1;
+    int errFd_ = -1;
+    pid_t child_ = -1;
+    pid_t game_ = -1;
     std::size_t seen_ = 0;
     bool reaped_ = false;
 };
@@ -88,6 +316,34 @@ class Terminal {
 const std::string kLeft = "\x1b[D";
 const std::string kUp = "\x1b[A";
 const std::string kBackspace = "\x7f";
+
+// A terminal that hangs up while the game waits for a line (with SIGHUP ignored, as under
+// nohup) is an input that cannot be read: the output stands, the player is told, status 1.
+TEST(Terminal, AHangUpWhileReadingEndsTheRunWithAMessage) {
+    for (bool stdoutToPipe : {true, false}) {
+        SCOPED_TRACE(stdoutToPipe ? "plain reads" : "reads at the terminal");
+        Terminal t(Launch().ignoring(SIGHUP).plainOutput(stdoutToPipe));
+        ASSERT_TRUE(t.waitFor(" 3. Quit ")) << t.screen;
+        ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+        ASSERT_TRUE(t.waitUntilReading());
+        t.hangUp();
+        EXPECT_EQ(t.status(), 1);
+        EXPECT_EQ(t.errors(), "thoughtsmith: cannot read standard input: Input/output error\n");
+    }
+}
+
+// At a terminal the end of input ends the prompt's line, so the shell's prompt does not
+// follow on it.
+TEST(Terminal, CtrlDEndsTheGameAndThePromptsLine) {
+    Terminal t;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    t.type("\x04");
+    EXPECT_EQ(t.status(), 0);
+    std::string afterPrompt = t.screen.substr(t.screen.rfind("> ") + 2);
+    EXPECT_NE(afterPrompt.find('\n'), std::string::npos) << t.screen;
+}
+
+#ifdef THOUGHTSMITH_HAVE_LIBEDIT
 
 TEST(Terminal, ArrowKeysEditAndUpRecallsTheLastLine) {
     Terminal t;
@@ -107,14 +363,199 @@ TEST(Terminal, ArrowKeysEditAndUpRecallsTheLastLine) {
     EXPECT_EQ(t.screen.find("> > "), std::string::npos) << "a prompt was shown twice";
 }
 
-TEST(Terminal, CtrlDEndsTheGame) {
-    Terminal t;
+// A pasted line stays in history only as far as a command uses it: Up recalls its first
+// 79 characters.
+TEST(Terminal, HistoryKeepsTheFirst79CharactersOfALine) {
+    Terminal t(Launch().wide(300));
     ASSERT_TRUE(t.waitFor("> ")) << t.screen;
-    t.type("\x04");
+    t.type(std::string(79, 'a') + std::string(21, 'b') + "\r");
+    ASSERT_TRUE(t.waitFor("Choose again. > ")) << t.screen;
+    std::size_t recalled = t.screen.size();
+    t.type(kUp);
+    ASSERT_TRUE(t.waitFor(std::string(79, 'a'))) << t.screen;
+    t.type("\r");
+    ASSERT_TRUE(t.waitFor("Choose again. > ")) << t.screen;
+    EXPECT_EQ(t.screen.find('b', recalled), std::string::npos) << t.screen.substr(recalled);
+}
+
+struct SignalCase {
+    const char* name;
+    int sig;
+    std::string key;  // the key that sends it from the terminal; empty: sent with kill
+};
+
+void PrintTo(const SignalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IgnoredSignal : public ::testing::TestWithParam<SignalCase> {};
+
+// A signal the game was started ignoring (sh -c "trap '' INT; exec thoughtsmith") stays
+// ignored: the half-typed line is still there and the game plays on.
+TEST_P(IgnoredSignal, StaysIgnoredAtThePrompt) {
+    const SignalCase& c = GetParam();
+    Terminal t(Launch().ignoring(c.sig));
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    t.type("3");
+    // A signal key drops what the game has not read yet: send it once the 3 is shown.
+    ASSERT_TRUE(t.waitFor("3")) << t.screen;
+    if (c.key.empty()) {
+        kill(t.game(), c.sig);
+    } else {
+        t.type(c.key);
+    }
+    t.type("\r");
+    ASSERT_TRUE(t.waitFor("Running away, eh?")) << t.screen;
+    t.type("\r");
     EXPECT_EQ(t.status(), 0);
 }
 
-}  // namespace
-}  // namespace ts::test
+INSTANTIATE_TEST_SUITE_P(Signals, IgnoredSignal,
+                         ::testing::Values(SignalCase{"Int", SIGINT, "\x03"},
+                                           SignalCase{"Quit", SIGQUIT, "\x1c"},
+                                           SignalCase{"Tstp", SIGTSTP, "\x1a"},
+                                           SignalCase{"Term", SIGTERM, ""},
+                                           SignalCase{"Hup", SIGHUP, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
+
+// Sent to the game alone (kill -TERM <game>), a signal ends the game by that signal with
+// the terminal given back as it was; the parent that started it is not touched.
+TEST_P(EndingSignal, EndsTheGameAloneWithTheTerminalRestored) {
+    const SignalCase& c = GetParam();
+    Terminal t(Launch().from(Start::FromParent));
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    t.type("3");
+    ASSERT_TRUE(t.waitFor("3")) << t.screen;
+    ASSERT_TRUE(t.waitUntilReading());
+    kill(t.game(), c.sig);
+    ASSERT_TRUE(t.waitFor("after signal " + std::to_string(c.sig) + "\r\n")) << t.screen;
+    EXPECT_TRUE(t.cooked());
+    EXPECT_EQ(t.status(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
+                         ::testing::Values(SignalCase{"Int", SIGINT, ""},
+                                           SignalCase{"Quit", SIGQUIT, ""},
+                                           SignalCase{"Term", SIGTERM, ""},
+                                           SignalCase{"Hup", SIGHUP, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Started as a terminal's own command (a tmux pane, xterm -e, ssh -t) the game cannot be
+// stopped: Ctrl-Z changes nothing, and the line editor keeps the terminal.
+TEST(Terminal, CtrlZWhereTheGameCannotStopLeavesItPlaying) {
+    Terminal t;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    t.type("3");
+    ASSERT_TRUE(t.waitFor("3")) << t.screen;
+    ASSERT_TRUE(t.waitUntilReading());
+    long sleeps = t.sleeps();
+    t.type("\x1a");
+    ASSERT_TRUE(t.waitForSleepInRead(sleeps)) << "the game stopped reading\n" << t.screen;
+    // Backspace reaches the editor, not the terminal's own line discipline.
+    t.type(kBackspace + "2\r");
+    ASSERT_TRUE(t.waitFor("Thoughtsmith Tutorial")) << t.screen;
+    t.type("5\r");
+    EXPECT_EQ(t.status(), 1);
+}
+
+// Under a shell with job control Ctrl-Z stops the game with the terminal given back; on
+// fg the prompt and the half-typed line are drawn again and editing goes on.
+TEST(Terminal, CtrlZStopsAndFgRedrawsThePromptAndTheLine) {
+    Terminal t(Launch().from(Start::JobControl));
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    t.type("3");
+    ASSERT_TRUE(t.waitFor("3")) << t.screen;
+    t.type("\x1a");
+    ASSERT_TRUE(t.waitFor("[stopped; terminal cooked]\r\n")) << t.screen;
+    ASSERT_TRUE(t.waitFor("> 3")) << t.screen;
+    t.type(kBackspace + "2\r");
+    ASSERT_TRUE(t.waitFor("Thoughtsmith Tutorial")) << t.screen;
+    t.type("5\r");
+    ASSERT_TRUE(t.waitFor("after status 1\r\n")) << t.screen;
+    EXPECT_EQ(t.status(), 0);
+}
+
+// A resized terminal reaches the line editor: at 20 columns a long line wraps after the
+// prompt and 18 characters.
+TEST(Terminal, TheLineEditorFollowsAResize) {
+    Terminal t;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    ASSERT_TRUE(t.waitUntilReading());
+    long sleeps = t.sleeps();
+    t.resize(20);
+    ASSERT_TRUE(t.waitForSleepInRead(sleeps));
+    t.type(std::string(30, 'x'));
+    ASSERT_TRUE(t.waitFor(std::string(18, 'x') + " \b" + std::string(12, 'x'))) << t.screen;
+    // Ctrl-U empties the line.
+    t.type(
+        "\x15"
+        "3\r");
+    ASSERT_TRUE(t.waitFor("Running away, eh?")) << t.screen;
+    t.type("\r");
+    EXPECT_EQ(t.status(), 0);
+}
+
+// No key reaches the line editor's own command line (Esc x, Esc X), its history edit in
+// an external editor (Esc v) or anything else that runs a program or touches a file; the
+// 8-bit meta forms of those keys neither.
+TEST(Terminal, TheLineEditorsOwnCommandsAreOutOfReach) {
+    namespace fs = std::filesystem;
+    fs::path home = fs::temp_directory_path() / ("thoughtsmith-home-" + std::to_string(getpid()));
+    fs::path bin = home.string() + "-bin";
+    fs::remove_all(home);
+    fs::remove_all(bin);
+    fs::create_directories(home);
+    fs::create_directories(bin);
+    const fs::path marker = bin / "ran";
+    for (const char* program : {"vi", "ed", "sh"}) {
+        std::ofstream script(bin / program);
+        script << "#!/bin/sh\n: > '" << marker.string() << "'\n";
+        script.close();
+        fs::permissions(bin / program, fs::perms::owner_all);
+    }
+    const std::string editor = (bin / "vi").string();
+    // The editor's history edit writes its file in /tmp whatever TMPDIR says.
+    auto historyFiles = [] {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator("/tmp")) {
+            if (entry.path().filename().string().starts_with("histedit.")) ++n;
+        }
+        return n;
+    };
+    const int historyFilesBefore = historyFiles();
+    {
+        Terminal t(Launch()
+                       .set("HOME", home.string())
+                       .set("TMPDIR", home.string())
+                       .set("PATH", bin.string())
+                       .set("EDITOR", editor)
+                       .set("VISUAL", editor));
+        ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+        // Were the command line open, "bind -v" would switch to vi mode and Esc v would
+        // then edit the line in vi.
+        for (const std::string key : {"\x1bx", "\x1bX", "\xf8", "\xd8"}) {
+            std::size_t from = t.screen.size();
+            t.type(key + "bind -v\r");
+            ASSERT_TRUE(t.waitFor("Choose again. > ")) << t.screen;
+            EXPECT_EQ(t.screen.find(": ", from), std::string::npos) << t.screen.substr(from);
+            t.type(std::string("\x1bv") + "\xf6" + "x\r");
+            ASSERT_TRUE(t.waitFor("Choose again. > ")) << t.screen;
+        }
+        t.type("3\r");
+        ASSERT_TRUE(t.waitFor("Running away, eh?")) << t.screen;
+        t.type("\r");
+        EXPECT_EQ(t.status(), 0);
+    }
+    EXPECT_FALSE(fs::exists(marker)) << "a program was started";
+    EXPECT_TRUE(fs::is_empty(home)) << "a file was written";
+    EXPECT_EQ(historyFiles(), historyFilesBefore) << "a history file was written";
+    fs::remove_all(home);
+    fs::remove_all(bin);
+}
 
 #endif
+
+}  // namespace
+}  // namespace ts::test

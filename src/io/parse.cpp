@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "io/console.h"
+#include "io/printable.h"
 
 namespace ts {
 
@@ -49,10 +50,13 @@ void dropWord(std::array<std::string_view*, 4>& w, std::size_t from) {
 }
 
 // Views the copy of `word` (at most kWordLength characters) stored at `to`: the one place
-// where a typed word becomes a command word.
+// where a typed word becomes a command word. Words may be written back in replies, so
+// control characters are stored as '?'; no verb, item or spell holds one, so no match
+// changes.
 std::string_view storeWord(std::string_view word, char* to) {
-    for (std::size_t i = 0; i < word.size(); ++i) to[i] = lowered(word[i]);
-    return {to, word.size()};
+    const std::size_t size = copyPrintable(word, to);
+    for (std::size_t i = 0; i < size; ++i) to[i] = lowered(to[i]);
+    return {to, size};
 }
 
 // Whether the word lies in the line buffer `buffer` (std::less: the word may lie anywhere).
@@ -123,8 +127,8 @@ void readCommand(CommandWords& words) {
         const char* start = next;
         while (next != end && !isBlank(*next)) ++next;
         std::string_view word(start, std::min(static_cast<std::size_t>(next - start), kWordLength));
-        *slots[count++] = storeWord(word, to);
-        to += word.size();
+        *slots[count] = storeWord(word, to);
+        to += slots[count++]->size();
     }
 
     if (!keepOld) return;
