@@ -24,6 +24,9 @@ constexpr bool isBlankChar(unsigned char c) {
 struct CharTables {
     std::array<bool, 256> blank{};
     std::array<char, 256> lower{};
+    // Bytes a word cannot be written back with as they are: controls, and the lead byte
+    // of the UTF-8 C1 controls.
+    std::array<bool, 256> masked{};
 };
 constexpr CharTables kChars = [] {
     CharTables t;
@@ -31,6 +34,7 @@ constexpr CharTables kChars = [] {
         auto u = static_cast<unsigned char>(c);
         t.blank[u] = isBlankChar(u);
         t.lower[u] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        t.masked[u] = c < 0x20 || c == 0x7f || c == 0xc2;
     }
     return t;
 }();
@@ -54,9 +58,15 @@ void dropWord(std::array<std::string_view*, 4>& w, std::size_t from) {
 // control characters are stored as '?'; no verb, item or spell holds one, so no match
 // changes.
 std::string_view storeWord(std::string_view word, char* to) {
-    const std::size_t size = copyPrintable(word, to);
-    for (std::size_t i = 0; i < size; ++i) to[i] = lowered(to[i]);
-    return {to, size};
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (kChars.masked[static_cast<unsigned char>(word[i])]) {
+            const std::size_t size = i + copyPrintable(word.substr(i), to + i);
+            for (std::size_t k = i; k < size; ++k) to[k] = lowered(to[k]);
+            return {to, size};
+        }
+        to[i] = lowered(word[i]);
+    }
+    return {to, word.size()};
 }
 
 // Whether the word lies in the line buffer `buffer` (std::less: the word may lie anywhere).
