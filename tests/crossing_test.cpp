@@ -21,6 +21,10 @@ struct Crossing {
     bool setsCameFrom = true;
 };
 
+void PrintTo(const Crossing& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Crossings : public ::testing::TestWithParam<Crossing> {};
 
 bool isHallway(int room) {

@@ -67,7 +67,8 @@ TEST_P(SouthFromHallway, ReturnsToTheCellWithTheDoorStillLocked) {
     EXPECT_EQ(w.room(kHallway).flag(0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dungeon, SouthFromHallway, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Dungeon, SouthFromHallway,
+                         ::testing::Values(kSorcery, kElementalism, kThoughtcraft), CircleName());
 
 TEST(DungeonHallway, OnlySpiritMayTakeTheKey) {
     World w(1);

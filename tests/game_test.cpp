@@ -60,9 +60,14 @@ TEST(TitleMenu, EndOfInputEndsTheRunQuietly) {
 }
 
 struct EndingCase {
+    const char* name;
     int code;
     std::string text;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EndGame : public ::testing::TestWithParam<EndingCase> {};
 
@@ -76,10 +81,14 @@ TEST_P(EndGame, PrintsItsTextThenWaitsForEnter) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, EndGame,
     ::testing::Values(
-        EndingCase{0, lines({"", "You are dead.  Thank you for playing Thoughtsmith. "})},
-        EndingCase{10, lines({"This game doesn't tolerate such foul language.", "Good-bye."})},
-        EndingCase{999, lines({"", "Running away, eh?"})},
-        EndingCase{6, lines({"", "Thank you for playing Thoughtsmith. "})}));
+        EndingCase{
+            "Death", kEndDeath, lines({"", "You are dead.  Thank you for playing Thoughtsmith. "})},
+        EndingCase{"FoulLanguage",
+                   kEndFoulLanguage,
+                   lines({"This game doesn't tolerate such foul language.", "Good-bye."})},
+        EndingCase{"RunAway", kEndRunAway, lines({"", "Running away, eh?"})},
+        EndingCase{"AnyOtherCode", 6, lines({"", "Thank you for playing Thoughtsmith. "})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EndGame, SummarisedEndingsKeepTheirLineCounts) {
     for (auto [code, count] : {std::pair{3, 5}, std::pair{4, 3}}) {

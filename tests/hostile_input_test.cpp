@@ -106,6 +106,10 @@ struct EndCase {
     std::string lastOutput;  // what the run printed last: the read that met the end
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EndOfInput : public ::testing::TestWithParam<EndCase> {};
 
 // At every kind of read the end of input ends the run at once with status 0, and nothing

@@ -253,7 +253,9 @@ TEST_P(SetUpWorld, GivesTheStartingState) {
     EXPECT_EQ(w.room(21).exitQuery(0, "isClosed"), circle == 4 ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Circles, SetUpWorld, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Circles, SetUpWorld,
+                         ::testing::Values(kSorcery, kElementalism, kThoughtcraft, kSpirit),
+                         CircleName());
 
 TEST(SetUpWorld, ApothecaryListsItsItemsInOrder) {
     World w(2);

@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "io/console.h"
+#include "model/room_numbers.h"
 #include "model/world.h"
 
 namespace ts::test {
@@ -164,6 +165,21 @@ std::vector<std::string> replies(const std::string& output) {
 
 std::string entryText(const std::string& output) {
     return replies(output).front();
+}
+
+std::string circleName(int circle) {
+    switch (circle) {
+        case kSorcery:
+            return "Sorcery";
+        case kElementalism:
+            return "Elementalism";
+        case kThoughtcraft:
+            return "Thoughtcraft";
+        case kSpirit:
+            return "Spirit";
+        default:
+            return "Circle" + std::to_string(circle);
+    }
 }
 
 int lineCount(const std::string& text) {

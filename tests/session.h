@@ -14,6 +14,7 @@
 #include "io/console.h"
 #include "model/player.h"
 #include "model/room.h"
+#include "model/room_numbers.h"
 
 namespace ts::test {
 
@@ -99,6 +100,14 @@ std::vector<std::string> replies(const std::string& output);
 
 // What a room printed on entry, before its first prompt.
 std::string entryText(const std::string& output);
+
+// The circle's name ("Sorcery" ... "Spirit"), for the names of tests over circles.
+std::string circleName(int circle);
+struct CircleName {
+    std::string operator()(const ::testing::TestParamInfo<int>& info) const {
+        return circleName(info.param);
+    }
+};
 
 // Lines in a text: the number of line breaks.
 int lineCount(const std::string& text);
