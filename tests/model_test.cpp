@@ -110,7 +110,7 @@ TEST(Player, CastingNeedsStrictlyMoreEssenceThanTheCost) {
 
 TEST(Player, LookupLowerCasesTheStoredNamesAndNeedsLowerCaseQueries) {
     Player p(50, 35);
-    startCircle(p, 2);
+    startCircle(p, kElementalism);
     StringConsole c("");
     p.showSpells();
     EXPECT_EQ(p.findSpell("Fire Spear"), -1);
@@ -150,7 +150,7 @@ TEST(Player, DeathCarriesTheEndCodeGiven) {
 
 TEST(Player, StatsShowCurrentValuesAndSpells) {
     Player p(50, 35);
-    startCircle(p, 4);
+    startCircle(p, kSpirit);
     p.changeLife(-5);
     StringConsole c("");
     p.showStats();
@@ -221,36 +221,37 @@ struct SetUpWorld : ::testing::TestWithParam<int> {};
 TEST_P(SetUpWorld, GivesTheStartingState) {
     const int circle = GetParam();
     World w(circle);
-    EXPECT_EQ(w.room(23).number(), 23);
-    EXPECT_EQ(w.room(0).exitQuery(3, "isLocked"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(3, "isClosed"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(3, "getMisc"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(1, "isClosed"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(1, "getMisc"), 1);
-    EXPECT_EQ(w.room(0).flag(2), 1);
-    EXPECT_EQ(w.room(0).hasItem("stone"), 1);
-    EXPECT_EQ(w.room(1).exitQuery(1, "isClosed"), 1);
-    EXPECT_EQ(w.room(1).hasItem("Pez dispenser"), 1);
-    EXPECT_EQ(w.room(1).hasItem("iron key"), circle == 4 ? 1 : 0);
-    EXPECT_EQ(w.room(3).hasItem("scroll"), 1);
-    EXPECT_EQ(w.room(4).exitQuery(0, "isLocked"), 1);
-    EXPECT_EQ(w.room(6).exitQuery(0, "isLocked"), 1);
-    EXPECT_EQ(w.room(6).exitQuery(0, "getMisc"), 1);
-    EXPECT_EQ(w.room(6).flag(0), 1);
-    EXPECT_EQ(w.room(6).hasItem("scroll"), circle == 2 ? 1 : 0);
-    EXPECT_EQ(w.room(6).hasItem("empty flask"), circle == 2 ? 1 : 0);
-    EXPECT_EQ(w.room(6).itemTotal(), circle == 2 ? 8 : 5) << "blue, two red, green, clear";
-    EXPECT_EQ(w.room(9).exitQuery(0, "isLocked"), 1);
-    EXPECT_EQ(w.room(12).hasItem("amulet"), 1);
-    EXPECT_EQ(w.room(13).hasItem("candle"), 1);
-    EXPECT_EQ(w.room(14).exitQuery(0, "isLocked"), 1);
-    EXPECT_EQ(w.room(15).flag(0), 1);
-    EXPECT_EQ(w.room(15).itemTotal(), 4);
-    EXPECT_EQ(w.room(18).exitQuery(0, "isClosed"), 1);
-    EXPECT_EQ(w.room(18).exitQuery(0, "getMisc"), 1);
-    EXPECT_EQ(w.room(18).itemTotal(), 100);
-    EXPECT_EQ(w.room(21).exitQuery(0, "isLocked"), circle == 4 ? 0 : 1);
-    EXPECT_EQ(w.room(21).exitQuery(0, "isClosed"), circle == 4 ? 0 : 1);
+    EXPECT_EQ(w.room(room::kSouthOfRuins).number(), 23);
+    EXPECT_EQ(w.room(room::kDungeonCell).exitQuery(3, "isLocked"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).exitQuery(3, "isClosed"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).exitQuery(3, "getMisc"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).exitQuery(1, "isClosed"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).exitQuery(1, "getMisc"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).flag(2), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).hasItem("stone"), 1);
+    EXPECT_EQ(w.room(room::kDungeonHallway).exitQuery(1, "isClosed"), 1);
+    EXPECT_EQ(w.room(room::kDungeonHallway).hasItem("Pez dispenser"), 1);
+    EXPECT_EQ(w.room(room::kDungeonHallway).hasItem("iron key"), circle == kSpirit ? 1 : 0);
+    EXPECT_EQ(w.room(room::kLibrary).hasItem("scroll"), 1);
+    EXPECT_EQ(w.room(room::kSecondFloorWestHallway).exitQuery(0, "isLocked"), 1);
+    EXPECT_EQ(w.room(room::kApothecary).exitQuery(0, "isLocked"), 1);
+    EXPECT_EQ(w.room(room::kApothecary).exitQuery(0, "getMisc"), 1);
+    EXPECT_EQ(w.room(room::kApothecary).flag(0), 1);
+    EXPECT_EQ(w.room(room::kApothecary).hasItem("scroll"), circle == kElementalism ? 1 : 0);
+    EXPECT_EQ(w.room(room::kApothecary).hasItem("empty flask"), circle == kElementalism ? 1 : 0);
+    EXPECT_EQ(w.room(room::kApothecary).itemTotal(), circle == kElementalism ? 8 : 5)
+        << "blue, two red, green, clear";
+    EXPECT_EQ(w.room(room::kFirstFloorSouthHallway).exitQuery(0, "isLocked"), 1);
+    EXPECT_EQ(w.room(room::kVorhaddinPrayerRoom).hasItem("amulet"), 1);
+    EXPECT_EQ(w.room(room::kSelenthePrayerRoom).hasItem("candle"), 1);
+    EXPECT_EQ(w.room(room::kFirstFloorNorthHallway).exitQuery(0, "isLocked"), 1);
+    EXPECT_EQ(w.room(room::kTreasury).flag(0), 1);
+    EXPECT_EQ(w.room(room::kTreasury).itemTotal(), 4);
+    EXPECT_EQ(w.room(room::kRuins).exitQuery(0, "isClosed"), 1);
+    EXPECT_EQ(w.room(room::kRuins).exitQuery(0, "getMisc"), 1);
+    EXPECT_EQ(w.room(room::kRuins).itemTotal(), 100);
+    EXPECT_EQ(w.room(room::kTempleWithStatues).exitQuery(0, "isLocked"), circle == kSpirit ? 0 : 1);
+    EXPECT_EQ(w.room(room::kTempleWithStatues).exitQuery(0, "isClosed"), circle == kSpirit ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Circles, SetUpWorld,
@@ -258,9 +259,9 @@ INSTANTIATE_TEST_SUITE_P(Circles, SetUpWorld,
                          CircleName());
 
 TEST(SetUpWorld, ApothecaryListsItsItemsInOrder) {
-    World w(2);
+    World w(kElementalism);
     StringConsole c("");
-    w.room(6).showItems();
+    w.room(room::kApothecary).showItems();
     EXPECT_EQ(c.output(),
               lines({"blue potion (1)",
                      "red potion (2)",

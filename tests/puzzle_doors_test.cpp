@@ -14,10 +14,6 @@
 namespace ts::test {
 namespace {
 
-constexpr int kNorthHallway = 2;
-constexpr int kWestHallway = 4;
-constexpr int kEastHallway = 5;
-
 // The lines of a text; a last line without its line break counts too.
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> out;
@@ -42,9 +38,9 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
 // hallway's encounter draws; the stand-in it has until then makes none. A visit with no
 // draws planned tells which of the two is in place.
 std::vector<int> drawsEnteringSouthHallway() {
-    World probe(1);
+    World probe(kSorcery);
     try {
-        probe.play(8, "");
+        probe.play(room::kSecondFloorSouthHallway, "");
     } catch (const std::logic_error&) {
         return kNoBattle;
     }
@@ -52,13 +48,13 @@ std::vector<int> drawsEnteringSouthHallway() {
 }
 
 bool doorOpen(World& w) {
-    return w.room(kWestHallway).exitQuery(0, "isClosed") == 0 &&
-           w.room(kWestHallway).exitQuery(0, "isLocked") == 0;
+    return w.room(room::kSecondFloorWestHallway).exitQuery(0, "isClosed") == 0 &&
+           w.room(room::kSecondFloorWestHallway).exitQuery(0, "isLocked") == 0;
 }
 
 bool doorShut(World& w) {
-    return w.room(kWestHallway).exitQuery(0, "isClosed") == 1 &&
-           w.room(kWestHallway).exitQuery(0, "isLocked") == 1;
+    return w.room(room::kSecondFloorWestHallway).exitQuery(0, "isClosed") == 1 &&
+           w.room(room::kSecondFloorWestHallway).exitQuery(0, "isLocked") == 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -96,8 +92,8 @@ std::string attempt(const Grid& g, const std::string& verdict) {
 }
 
 TEST(WestHallway, EntryDescribesThenRolls) {
-    World w(1);
-    Session s = w.play(kWestHallway, "", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorWestHallway, "", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(r[0].starts_with("2nd floor - west hallway\n\n"));
@@ -105,8 +101,8 @@ TEST(WestHallway, EntryDescribesThenRolls) {
 }
 
 TEST(WestHallway, WestIsRefusedUntilTheLockIsSolved) {
-    World w(1);
-    Session s = w.play(kWestHallway,
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorWestHallway,
                        "west\nopen door\n17\nopen door\nunlock door\nw\n",
                        kNoBattle + std::vector<int>{1});
     std::vector<std::string> r = replies(s.output);
@@ -119,7 +115,7 @@ TEST(WestHallway, WestIsRefusedUntilTheLockIsSolved) {
     EXPECT_EQ(r[3], alreadyOpen);
     EXPECT_EQ(r[4], alreadyOpen);
     EXPECT_TRUE(r[5].starts_with("You walk into the room.\n")) << r[5];
-    EXPECT_EQ(w.room(6).cameFrom(), kWestHallway);
+    EXPECT_EQ(w.room(room::kApothecary).cameFrom(), room::kSecondFloorWestHallway);
     EXPECT_TRUE(doorOpen(w));
 }
 
@@ -127,8 +123,8 @@ TEST(WestHallway, EachGridTakesItsOwnAnswer) {
     for (const Grid& g : kGrids) {
         SCOPED_TRACE(g.draw);
         {
-            World w(1);
-            Session s = w.play(kWestHallway,
+            World w(kSorcery);
+            Session s = w.play(room::kSecondFloorWestHallway,
                                "open door\n" + std::to_string(g.answer) + "\n",
                                kNoBattle + std::vector<int>{g.draw});
             std::vector<std::string> r = replies(s.output);
@@ -137,8 +133,8 @@ TEST(WestHallway, EachGridTakesItsOwnAnswer) {
             EXPECT_TRUE(doorOpen(w));
         }
         {
-            World w(1);
-            Session s = w.play(kWestHallway,
+            World w(kSorcery);
+            Session s = w.play(room::kSecondFloorWestHallway,
                                "unlock door\n" + std::to_string(g.answer + 1) + "\n",
                                kNoBattle + std::vector<int>{g.draw});
             std::vector<std::string> r = replies(s.output);
@@ -150,10 +146,11 @@ TEST(WestHallway, EachGridTakesItsOwnAnswer) {
 }
 
 TEST(WestHallway, EveryAttemptDrawsAFreshGrid) {
-    World w(1);
+    World w(kSorcery);
     // 7 is wrong for the first grid, right for the second.
-    Session s =
-        w.play(kWestHallway, "open door\n7\nopen door\n7\n", kNoBattle + std::vector<int>{1, 2});
+    Session s = w.play(room::kSecondFloorWestHallway,
+                       "open door\n7\nopen door\n7\n",
+                       kNoBattle + std::vector<int>{1, 2});
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[1], attempt(kGrids[0], kWrong));
@@ -178,8 +175,8 @@ TEST(WestHallway, TheAnswerIsTheNumberAtTheStartOfItsLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answerLines);
-        World w(1);
-        Session s = w.play(kWestHallway,
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorWestHallway,
                            "open door\n" + c.answerLines + "look floor\n",
                            kNoBattle + std::vector<int>{1});
         std::vector<std::string> r = replies(s.output);
@@ -195,8 +192,8 @@ TEST(WestHallway, TheAnswerIsTheNumberAtTheStartOfItsLine) {
 }
 
 TEST(WestHallway, OpeningAnythingButTheDoorDrawsNoGrid) {
-    World w(1);
-    Session s = w.play(kWestHallway, "open chest\nunlock\nopen the\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorWestHallway, "open chest\nunlock\nopen the\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 5u);
     for (int i = 1; i <= 3; ++i)
@@ -208,8 +205,8 @@ TEST(WestHallway, SignIsReadableOnlyWithTranslateActive) {
     const std::string apothecary =
         lines({"Your Translate spell deciphers the sign's message.", "It says APOTHECARY."});
     {
-        World w(1);
-        Session s = w.play(kWestHallway,
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorWestHallway,
                            "look sign\nread sign\ncast translate\nlook sign\nread sign\n",
                            kNoBattle);
         std::vector<std::string> r = replies(s.output);
@@ -222,8 +219,8 @@ TEST(WestHallway, SignIsReadableOnlyWithTranslateActive) {
     }
     {
         // No Translate at all: the spell query's own empty line, then the same three lines.
-        World w(2);
-        Session s = w.play(kWestHallway, "read sign\n", kNoBattle);
+        World w(kElementalism);
+        Session s = w.play(room::kSecondFloorWestHallway, "read sign\n", kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 3u);
         EXPECT_TRUE(r[1].starts_with("\n")) << r[1];
@@ -263,11 +260,11 @@ TEST(WestHallway, RepliesByCommand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         World w(c.circle);
-        Session s = w.play(kWestHallway, c.input + "\n", kNoBattle);
+        Session s = w.play(room::kSecondFloorWestHallway, c.input + "\n", kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 3u) << s.output;
         EXPECT_EQ(r[1], c.reply);
-        EXPECT_EQ(w.roomNumber, kWestHallway);
+        EXPECT_EQ(w.roomNumber, room::kSecondFloorWestHallway);
     }
 }
 
@@ -291,7 +288,7 @@ TEST(WestHallway, SummarisedRepliesKeepTheirLineCounts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         World w(c.circle);
-        Session s = w.play(kWestHallway, c.input + "\n", kNoBattle);
+        Session s = w.play(room::kSecondFloorWestHallway, c.input + "\n", kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 3u);
         EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
@@ -299,10 +296,10 @@ TEST(WestHallway, SummarisedRepliesKeepTheirLineCounts) {
 }
 
 TEST(WestHallway, ElixerTurnsBoilingWaterIntoAnElixer) {
-    World w(2);
+    World w(kElementalism);
     w.player.learnSpell("Elixer", 6);
     w.player.addItem("boiling water", 1);
-    Session s = w.play(kWestHallway, "cast elixer\ncast elixer\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorWestHallway, "cast elixer\ncast elixer\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(lineCount(r[1]), 3) << r[1];
@@ -316,21 +313,22 @@ TEST(WestHallway, ElixerTurnsBoilingWaterIntoAnElixer) {
 
 TEST(WestHallway, NorthAndSouthLeave) {
     {
-        World w(1);
-        Session s = w.play(kWestHallway, "n\n", kNoBattle + kNoBattle);
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorWestHallway, "n\n", kNoBattle + kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("2nd floor - north hallway\n")) << r[1];  // no message
-        EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kWestHallway);
-        EXPECT_EQ(w.roomNumber, kNorthHallway);
+        EXPECT_EQ(w.room(room::kSecondFloorNorthHallway).cameFrom(), room::kSecondFloorWestHallway);
+        EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
     }
     {
-        World w(1);
-        Session s = w.play(kWestHallway, "south\n", kNoBattle + drawsEnteringSouthHallway());
+        World w(kSorcery);
+        Session s = w.play(
+            room::kSecondFloorWestHallway, "south\n", kNoBattle + drawsEnteringSouthHallway());
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("You walk further down the hall.\n")) << r[1];
-        EXPECT_EQ(w.room(8).cameFrom(), kWestHallway);
+        EXPECT_EQ(w.room(room::kSecondFloorSouthHallway).cameFrom(), room::kSecondFloorWestHallway);
     }
 }
 
@@ -342,8 +340,8 @@ const std::string kPassage3Wrong = "You receive a small shock for your incorrect
 const std::string kUnmoved = "The door remains quiet and completely unmoving.\n";
 
 TEST(EastHallway, EntryDescribesThenRolls) {
-    World w(1);
-    Session s = w.play(kEastHallway, "", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorEastHallway, "", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(r[0].starts_with("2nd floor - east hallway\n\n"));
@@ -351,8 +349,8 @@ TEST(EastHallway, EntryDescribesThenRolls) {
 }
 
 TEST(EastHallway, ThreeRightAnswersShowTheProgrammers) {
-    World w(1);
-    Session s = w.play(kEastHallway, "open\nc\nd\na\neast\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\na\neast\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     // entry, then question 1, 2 and 3 each ending in its own "> ", the verdict, east.
     ASSERT_EQ(r.size(), 7u) << s.output;
@@ -373,12 +371,14 @@ TEST(EastHallway, ThreeRightAnswersShowTheProgrammers) {
     EXPECT_EQ(countOf(s.output, kUnmoved), 0);
     EXPECT_EQ(r[5], "You cannot go in that direction.\n");
     EXPECT_EQ(w.player.life(), 35);
-    EXPECT_EQ(w.roomNumber, kEastHallway);
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorEastHallway);
 }
 
 TEST(EastHallway, AnswersAreTheFirstCharacterOfTheirLine) {
-    World w(1);
-    Session s = w.play(kEastHallway, "unlock the door\n\n   c is my answer\nd.\nabc\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorEastHallway,
+                       "unlock the door\n\n   c is my answer\nd.\nabc\n",
+                       kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;
     EXPECT_EQ(lineCount(r[4]), 9) << r[4];
@@ -386,8 +386,8 @@ TEST(EastHallway, AnswersAreTheFirstCharacterOfTheirLine) {
 }
 
 TEST(EastHallway, AnUpperCaseRightLetterIsWrong) {
-    World w(1);
-    Session s = w.play(kEastHallway, "open door\nC\nd\na\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorEastHallway, "open door\nC\nd\na\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;
     EXPECT_TRUE(r[2].starts_with("You get a small shock for the wrong answer.\n\n")) << r[2];
@@ -396,8 +396,8 @@ TEST(EastHallway, AnUpperCaseRightLetterIsWrong) {
 }
 
 TEST(EastHallway, EveryWrongAnswerShocksAndEveryQuestionIsAsked) {
-    World w(1);
-    Session s = w.play(kEastHallway, "open\na\ne\nc\nopen\nb\nb\nd\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\na\ne\nc\nopen\nb\nb\nd\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 10u) << s.output;
     EXPECT_TRUE(r[2].starts_with("You get a small shock for the wrong answer.\n\n")) << r[2];
@@ -412,10 +412,10 @@ TEST(EastHallway, EveryWrongAnswerShocksAndEveryQuestionIsAsked) {
 }
 
 TEST(EastHallway, TheStupidAnswerShocksHardAbove25Life) {
-    World w(1);
+    World w(kSorcery);
     w.player.changeLife(-9);
     ASSERT_EQ(w.player.life(), 26);
-    Session s = w.play(kEastHallway, "open\nc\nd\nb\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\nb\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;
     EXPECT_EQ(r[4],
@@ -427,9 +427,9 @@ TEST(EastHallway, TheStupidAnswerShocksHardAbove25Life) {
 }
 
 TEST(EastHallway, TheStupidAnswerKillsAt25Life) {
-    World w(1);
+    World w(kSorcery);
     w.player.changeLife(-10);
-    Session s = w.play(kEastHallway, "open\nc\nd\nb\n\nlook\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\nb\n\nlook\n", kNoBattle);
     EXPECT_EQ(s.status, 0);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 5u) << s.output;
@@ -477,11 +477,11 @@ TEST(EastHallway, RepliesByCommand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         World w(c.circle);
-        Session s = w.play(kEastHallway, c.input + "\n", kNoBattle);
+        Session s = w.play(room::kSecondFloorEastHallway, c.input + "\n", kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 3u) << s.output;
         EXPECT_EQ(r[1], c.reply);
-        EXPECT_EQ(w.roomNumber, kEastHallway);
+        EXPECT_EQ(w.roomNumber, room::kSecondFloorEastHallway);
     }
 }
 
@@ -494,8 +494,8 @@ TEST(EastHallway, LooksKeepTheirLineCounts) {
         {"look door", 5}, {"look", 5}, {"look hallway", 5}, {"look penguin", 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
-        World w(1);
-        Session s = w.play(kEastHallway, c.input + "\n", kNoBattle);
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorEastHallway, c.input + "\n", kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 3u);
         EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
@@ -503,10 +503,10 @@ TEST(EastHallway, LooksKeepTheirLineCounts) {
 }
 
 TEST(EastHallway, ElixerIsOnlyPracticeHere) {
-    World w(2);
+    World w(kElementalism);
     w.player.learnSpell("Elixer", 6);
     w.player.addItem("boiling water", 1);
-    Session s = w.play(kEastHallway, "cast elixer\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "cast elixer\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[1],
@@ -517,30 +517,31 @@ TEST(EastHallway, ElixerIsOnlyPracticeHere) {
 
 TEST(EastHallway, NorthAndSouthLeave) {
     {
-        World w(1);
-        Session s = w.play(kEastHallway, "north\n", kNoBattle + kNoBattle);
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorEastHallway, "north\n", kNoBattle + kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("2nd floor - north hallway\n")) << r[1];  // no message
-        EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kEastHallway);
-        EXPECT_EQ(w.roomNumber, kNorthHallway);
+        EXPECT_EQ(w.room(room::kSecondFloorNorthHallway).cameFrom(), room::kSecondFloorEastHallway);
+        EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
     }
     {
-        World w(1);
-        Session s = w.play(kEastHallway, "s\n", kNoBattle + drawsEnteringSouthHallway());
+        World w(kSorcery);
+        Session s =
+            w.play(room::kSecondFloorEastHallway, "s\n", kNoBattle + drawsEnteringSouthHallway());
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("You go down the hallway.\n")) << r[1];
-        EXPECT_EQ(w.room(8).cameFrom(), kEastHallway);
+        EXPECT_EQ(w.room(room::kSecondFloorSouthHallway).cameFrom(), room::kSecondFloorEastHallway);
     }
 }
 
 // Both hallways take dropped things; neither has a verb that gives them back.
 TEST(SecondFloorHallways, DroppedItemsStayInTheRoom) {
-    for (int room : {kWestHallway, kEastHallway}) {
+    for (int room : {room::kSecondFloorWestHallway, room::kSecondFloorEastHallway}) {
         SCOPED_TRACE(room);
         {
-            World w(1);
+            World w(kSorcery);
             w.player.addItem("stone", 2);
             Session s = w.play(room, "drop the stone\ndrop elixer\ntake stone\n", kNoBattle);
             std::vector<std::string> r = replies(s.output);
@@ -553,7 +554,7 @@ TEST(SecondFloorHallways, DroppedItemsStayInTheRoom) {
             EXPECT_EQ(w.room(room).hasItem("elixer"), 0);
         }
         {
-            World w(1);
+            World w(kSorcery);
             Session s = w.play(room, "drop stone\n", kNoBattle);
             std::vector<std::string> r = replies(s.output);
             ASSERT_EQ(r.size(), 3u) << s.output;
@@ -566,17 +567,18 @@ TEST(SecondFloorHallways, DroppedItemsStayInTheRoom) {
 // Hallway entries
 
 TEST(SecondFloorHallways, EveryEntryRollsForAnEncounterAndLookingDoesNot) {
-    World w(1);
+    World w(kSorcery);
     // Entries: north hallway, west, north, east, north, (library: no roll), north.
     std::vector<int> draws;
     for (int i = 0; i < 6; ++i) draws = draws + kNoBattle;
-    Session s = w.play(
-        kNorthHallway, "west\nlook\nnorth\nlook\neast\nlook\nnorth\nsouth\nnorth\nlook\n", draws);
+    Session s = w.play(room::kSecondFloorNorthHallway,
+                       "west\nlook\nnorth\nlook\neast\nlook\nnorth\nsouth\nnorth\nlook\n",
+                       draws);
     EXPECT_EQ(countOf(s.output, "2nd floor - north hallway\n"), 6);
     EXPECT_EQ(countOf(s.output, "2nd floor - west hallway\n"), 2);
     EXPECT_EQ(countOf(s.output, "2nd floor - east hallway\n"), 2);
     EXPECT_EQ(countOf(s.output, "Library\n"), 1);
-    EXPECT_EQ(w.roomNumber, kNorthHallway);
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
 }
 
 }  // namespace

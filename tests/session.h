@@ -76,7 +76,7 @@ struct World {
 
     Player player;
     RoomArray rooms;
-    int roomNumber = 0;
+    int roomNumber = room::kDungeonCell;
 };
 
 // Where the executable's standard output goes.

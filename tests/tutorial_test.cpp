@@ -350,7 +350,7 @@ Session playInRoom(World& w, const std::string& input) {
     {
         Console console(in, out);
         ConsoleBinding binding(console);
-        int roomNumber = 0;
+        int roomNumber = room::kDungeonCell;
         try {
             runRoom(
                 w.player, w.rooms, roomNumber, RoomStyle{}, nullptr, [](Turn&) { return false; });
@@ -365,7 +365,7 @@ Session playInRoom(World& w, const std::string& input) {
 }
 
 TEST(TutorialMenus, FromInsideARoom) {
-    World w(2);
+    World w(kElementalism);
     Session back = playInRoom(w, "tutorial\n4\nquit\n");
     EXPECT_EQ(back.output, "\n> " + kMainMenu + "\n\n> ");
     EXPECT_EQ(back.status, 0);
