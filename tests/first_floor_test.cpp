@@ -9,15 +9,6 @@ namespace ts::test {
 namespace {
 
 // Each hallway entry makes the encounter's two draws; roll A 2 starts no battle.
-const std::vector<int> kNoBattle = {2, 1};
-
-// The reply to each command, in order: the output after the entry text.
-std::vector<std::string> commandReplies(const std::string& output) {
-    std::vector<std::string> r = replies(output);
-    r.erase(r.begin());
-    return r;
-}
-
 const std::string kChill = lines({"",
                                   "As soon as you step into this room, a shiver bolts down your",
                                   "spine due to the chill and evil emanating from this room."});
@@ -245,9 +236,7 @@ TEST(FirstFloor, PrayerRoomAnswers) {
         {room::kSelenthePrayerRoom, "dance", ""},
     };
     for (const Case& c : cases) {
-        World w(c.circle);
-        Session s = w.play(c.room, c.command + "\n");
-        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << "room " << c.room << ": " << c.command;
+        EXPECT_TRUE(repliesWith(c.circle, c.room, c.command, c.reply));
     }
 }
 
@@ -339,10 +328,7 @@ TEST(FirstFloor, HallwayAnswers) {
         {room::kFirstFloorEastHallway, "dance", ""},
     };
     for (const Case& c : cases) {
-        World w(c.circle);
-        Session s = w.play(c.room, c.command + "\n", kNoBattle);
-        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << "room " << c.room << ": " << c.command;
-        EXPECT_EQ(w.roomNumber, c.room) << c.command;
+        EXPECT_TRUE(repliesWith(c.circle, c.room, c.command, c.reply, kNoBattle));
     }
 }
 

@@ -9,16 +9,7 @@
 namespace ts::test {
 namespace {
 
-const std::string kTitle = lines({"-----------------------------------",
-                                  "| Thoughtsmith Demo (Version 1.06) |",
-                                  "-----------------------------------",
-                                  "",
-                                  "----------------------",
-                                  " 1. Play the game ",
-                                  " 2. Read the tutorial ",
-                                  " 3. Quit ",
-                                  "----------------------"}) +
-                           "> ";
+const std::string kTitle = titleMenu();
 
 const std::string kCirclePrompt = lines({"Choose the Circle of Magic you wish to learn",
                                          "",

@@ -13,33 +13,6 @@
 namespace ts::test {
 namespace {
 
-// The encounter roll of a hallway entry that starts no battle.
-const std::vector<int> kNoBattle = {2, 1};
-
-std::vector<int> entries(int n) {
-    std::vector<int> draws;
-    for (int i = 0; i < n; ++i) draws.insert(draws.end(), kNoBattle.begin(), kNoBattle.end());
-    return draws;
-}
-
-// Room 8 belongs to another room group: once it is built, entering it makes the
-// hallway's encounter draws; the stand-in it has until then makes none. A visit with no
-// draws planned tells which of the two is in place.
-std::vector<int> drawsEnteringSouthHallway() {
-    World probe(kSorcery);
-    try {
-        probe.play(room::kSecondFloorSouthHallway, "");
-    } catch (const std::logic_error&) {
-        return kNoBattle;
-    }
-    return {};
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 const std::string kUnreadableSign =
     lines({"The sign is written in a strange script which is ",
            "unfamiliar to you.  You stare at the sign awhile longer",
@@ -107,7 +80,7 @@ TEST(NorthHallway, MovesPrintTheirLinesAndMarkTheDestination) {
 TEST(NorthHallway, BoilingWaterCoolsWhenCarriedInFromTheWestHallway) {
     World w(kElementalism);
     w.player.addItem("boiling water", 1);
-    Session s = w.play(room::kSecondFloorWestHallway, "north\nlook\n", entries(2));
+    Session s = w.play(room::kSecondFloorWestHallway, "north\nlook\n", noBattles(2));
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u) << s.output;
     // North from the west hallway has no departure line: the cooling comes first.
@@ -200,13 +173,8 @@ TEST(NorthHallway, RepliesByCommand) {
         {kSorcery, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(c.circle);
-        Session s = w.play(room::kSecondFloorNorthHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u) << s.output;
-        EXPECT_EQ(r[1], c.reply);
-        EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
+        EXPECT_TRUE(
+            repliesWith(c.circle, room::kSecondFloorNorthHallway, c.input, c.reply, kNoBattle));
     }
 }
 
@@ -417,13 +385,7 @@ TEST(Library, RepliesByCommand) {
         {kSorcery, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(c.circle);
-        Session s = w.play(room::kLibrary, c.input + "\n");
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u) << s.output;
-        EXPECT_EQ(r[1], c.reply);
-        EXPECT_EQ(w.roomNumber, room::kLibrary);
+        EXPECT_TRUE(repliesWith(c.circle, room::kLibrary, c.input, c.reply));
     }
 }
 
@@ -510,7 +472,7 @@ TEST(Library, NorthLeadsToTheNorthHallway) {
 
 TEST(Library, SouthLeadsToTheSouthHallway) {
     World w(kSorcery);
-    Session s = w.play(room::kLibrary, "south\n", drawsEnteringSouthHallway());
+    Session s = w.play(room::kLibrary, "south\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_GE(r.size(), 2u);
     EXPECT_TRUE(r[1].starts_with("You exit the library through the south exit.\n")) << r[1];

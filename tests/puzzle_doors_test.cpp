@@ -27,26 +27,6 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 // The encounter roll of a hallway entry that starts no battle.
-const std::vector<int> kNoBattle = {2, 1};
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Room 8 belongs to another room group: once it is built, entering it makes the
-// hallway's encounter draws; the stand-in it has until then makes none. A visit with no
-// draws planned tells which of the two is in place.
-std::vector<int> drawsEnteringSouthHallway() {
-    World probe(kSorcery);
-    try {
-        probe.play(room::kSecondFloorSouthHallway, "");
-    } catch (const std::logic_error&) {
-        return kNoBattle;
-    }
-    return {};
-}
-
 bool doorOpen(World& w) {
     return w.room(room::kSecondFloorWestHallway).exitQuery(0, "isClosed") == 0 &&
            w.room(room::kSecondFloorWestHallway).exitQuery(0, "isLocked") == 0;
@@ -258,13 +238,8 @@ TEST(WestHallway, RepliesByCommand) {
         {1, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(c.circle);
-        Session s = w.play(room::kSecondFloorWestHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u) << s.output;
-        EXPECT_EQ(r[1], c.reply);
-        EXPECT_EQ(w.roomNumber, room::kSecondFloorWestHallway);
+        EXPECT_TRUE(
+            repliesWith(c.circle, room::kSecondFloorWestHallway, c.input, c.reply, kNoBattle));
     }
 }
 
@@ -323,8 +298,7 @@ TEST(WestHallway, NorthAndSouthLeave) {
     }
     {
         World w(kSorcery);
-        Session s = w.play(
-            room::kSecondFloorWestHallway, "south\n", kNoBattle + drawsEnteringSouthHallway());
+        Session s = w.play(room::kSecondFloorWestHallway, "south\n", noBattles(2));
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("You walk further down the hall.\n")) << r[1];
@@ -475,13 +449,8 @@ TEST(EastHallway, RepliesByCommand) {
         {1, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(c.circle);
-        Session s = w.play(room::kSecondFloorEastHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u) << s.output;
-        EXPECT_EQ(r[1], c.reply);
-        EXPECT_EQ(w.roomNumber, room::kSecondFloorEastHallway);
+        EXPECT_TRUE(
+            repliesWith(c.circle, room::kSecondFloorEastHallway, c.input, c.reply, kNoBattle));
     }
 }
 
@@ -527,8 +496,7 @@ TEST(EastHallway, NorthAndSouthLeave) {
     }
     {
         World w(kSorcery);
-        Session s =
-            w.play(room::kSecondFloorEastHallway, "s\n", kNoBattle + drawsEnteringSouthHallway());
+        Session s = w.play(room::kSecondFloorEastHallway, "s\n", noBattles(2));
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("You go down the hallway.\n")) << r[1];

@@ -39,17 +39,28 @@ PlannedDraws::~PlannedDraws() {
     }
 }
 
-Session play(std::string_view input, std::vector<int> draws) {
+Session runInProcess(std::string_view input, std::vector<int> draws,
+                     const std::function<int()>& body) {
     std::istringstream in{std::string(input)};
     std::ostringstream out;
     PlannedDraws planned(std::move(draws));
     Session s;
     {
         Console console(in, out);
-        s.status = runGame(console);
+        ConsoleBinding binding(console);
+        try {
+            s.status = body();
+            console.flush();
+        } catch (const GameOver& over) {
+            s.status = over.status;
+        }
     }
     s.output = out.str();
     return s;
+}
+
+Session play(std::string_view input, std::vector<int> draws) {
+    return runInProcess(input, std::move(draws), [] { return runGame(console()); });
 }
 
 World::World(int circle) : player(kStartEssence, kStartLife) {
@@ -59,24 +70,11 @@ World::World(int circle) : player(kStartEssence, kStartLife) {
 }
 
 Session World::play(int room, std::string_view input, std::vector<int> draws) {
-    std::istringstream in{std::string(input)};
-    std::ostringstream out;
-    PlannedDraws planned(std::move(draws));
-    Session s;
     roomNumber = room;
-    {
-        Console console(in, out);
-        ConsoleBinding binding(console);
-        try {
-            runRooms(player, rooms, roomNumber);
-            s.status = 0;
-        } catch (const GameOver& over) {
-            s.status = over.status;
-        }
-        console.flush();
-    }
-    s.output = out.str();
-    return s;
+    return runInProcess(input, std::move(draws), [this] {
+        runRooms(player, rooms, roomNumber);
+        return 0;
+    });
 }
 
 Session runExecutable(std::string_view input, Stdout where) {
@@ -126,6 +124,17 @@ Session runExecutable(std::string_view input, Stdout where) {
     s.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     unlink(inputPath);
     return s;
+}
+
+std::vector<int> noBattles(int entries) {
+    std::vector<int> draws;
+    for (int i = 0; i < entries; ++i) draws = std::move(draws) + kNoBattle;
+    return draws;
+}
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 std::string lines(std::initializer_list<std::string_view> text) {
@@ -180,6 +189,44 @@ std::string circleName(int circle) {
         default:
             return "Circle" + std::to_string(circle);
     }
+}
+
+std::vector<std::string> commandReplies(const std::string& output) {
+    std::vector<std::string> r = replies(output);
+    r.erase(r.begin());
+    return r;
+}
+
+::testing::AssertionResult repliesWith(int circle, int room, std::string_view command,
+                                       std::string_view reply, const std::vector<int>& entryDraws) {
+    World w(circle);
+    Session s = w.play(room, std::string(command) + "\n", entryDraws);
+    std::vector<std::string> r = replies(s.output);
+    auto failure = [&] {
+        return ::testing::AssertionFailure()
+               << circleName(circle) << ", room " << room << ", \"" << command << "\": ";
+    };
+    if (r.size() != 3) {
+        return failure() << "not one reply; the output was:\n" << s.output;
+    }
+    if (r[1] != reply) {
+        return failure() << "the reply was\n" << r[1] << "\ninstead of\n" << reply;
+    }
+    if (w.roomNumber != room) return failure() << "the wytch left for room " << w.roomNumber;
+    return ::testing::AssertionSuccess();
+}
+
+std::string titleMenu() {
+    return lines({"-----------------------------------",
+                  "| Thoughtsmith Demo (Version 1.06) |",
+                  "-----------------------------------",
+                  "",
+                  "----------------------",
+                  " 1. Play the game ",
+                  " 2. Read the tutorial ",
+                  " 3. Quit ",
+                  "----------------------"}) +
+           "> ";
 }
 
 int lineCount(const std::string& text) {

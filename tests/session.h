@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -62,6 +63,12 @@ struct StringConsole {
     ConsoleBinding binding{console};
 };
 
+// The one way the tests run the game in process: `body` runs with a console bound to
+// `input` and the planned `draws`. The session holds the output and the status: body's
+// result, or the status a GameOver carries.
+Session runInProcess(std::string_view input, std::vector<int> draws,
+                     const std::function<int()>& body);
+
 // The whole program, from the title menu, on the given input.
 Session play(std::string_view input, std::vector<int> draws = {});
 
@@ -78,6 +85,14 @@ struct World {
     RoomArray rooms;
     int roomNumber = room::kDungeonCell;
 };
+
+// The draws of a hallway entry that starts no battle: the encounter roll A of 2, then
+// roll B; every hallway entry makes both.
+inline const std::vector<int> kNoBattle = {2, 1};
+// kNoBattle for each of `entries` hallway entries in a row.
+std::vector<int> noBattles(int entries);
+// Draw plans one after the other.
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b);
 
 // Where the executable's standard output goes.
 enum class Stdout { Pipe, Closed, Full, ReaderGone };
@@ -100,6 +115,20 @@ std::vector<std::string> replies(const std::string& output);
 
 // What a room printed on entry, before its first prompt.
 std::string entryText(const std::string& output);
+
+// The replies to the commands, without the entry: replies(output) from the second on.
+std::vector<std::string> commandReplies(const std::string& output);
+
+// The table-driven reply check: one command played alone in `room` of a fresh world of
+// `circle`, with the draws its entry makes. Its reply (the text between the room's first
+// prompt and the next) must be `reply` exactly, nothing may follow, and the wytch must
+// still be in the room.
+::testing::AssertionResult repliesWith(int circle, int room, std::string_view command,
+                                       std::string_view reply,
+                                       const std::vector<int>& entryDraws = {});
+
+// The title menu with its prompt, as the program starts.
+std::string titleMenu();
 
 // The circle's name ("Sorcery" ... "Spirit"), for the names of tests over circles.
 std::string circleName(int circle);

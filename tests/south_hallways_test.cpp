@@ -11,15 +11,6 @@ namespace ts::test {
 namespace {
 
 const std::string kPrompt = "\n> ";
-// Roll A of 2 starts no battle; every hallway entry makes both rolls.
-const std::vector<int> kNoBattle = {2, 1};
-
-std::vector<int> noBattles(int entries) {
-    std::vector<int> draws;
-    for (int i = 0; i < entries; ++i) draws.insert(draws.end(), kNoBattle.begin(), kNoBattle.end());
-    return draws;
-}
-
 const std::string kRoom8Description =
     lines({"2nd floor - south hallway ",
            "",

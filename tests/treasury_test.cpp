@@ -10,19 +10,10 @@ namespace ts::test {
 namespace {
 
 // Each hallway entry makes the encounter's two draws; roll A 2 starts no battle.
-const std::vector<int> kNoBattle = {2, 1};
-
 std::vector<int> noBattleThen(std::initializer_list<int> more) {
     std::vector<int> draws = kNoBattle;
     draws.insert(draws.end(), more);
     return draws;
-}
-
-// The reply to each command, in order: the output after the entry text.
-std::vector<std::string> commandReplies(const std::string& output) {
-    std::vector<std::string> r = replies(output);
-    r.erase(r.begin());
-    return r;
 }
 
 bool doorLocked(World& w) {
@@ -213,9 +204,8 @@ TEST(NorthHallway, Answers) {
          lines({"While there is no use for your spell here, you do", "get in some practice."})},
     };
     for (const Case& c : cases) {
-        World w(c.circle);
-        Session s = w.play(room::kFirstFloorNorthHallway, c.command + "\n", kNoBattle);
-        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << c.command;
+        EXPECT_TRUE(
+            repliesWith(c.circle, room::kFirstFloorNorthHallway, c.command, c.reply, kNoBattle));
     }
 }
 
@@ -369,9 +359,7 @@ TEST(Treasury, Answers) {
         {"w", "You can't go in that direction.\n"},
     };
     for (const Case& c : cases) {
-        World w(kSorcery);
-        Session s = w.play(room::kTreasury, c.command + "\n");
-        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << c.command;
+        EXPECT_TRUE(repliesWith(kSorcery, room::kTreasury, c.command, c.reply));
     }
 }
 
