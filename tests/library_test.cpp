@@ -192,12 +192,8 @@ TEST(NorthHallway, LooksOfSummarisedTextsKeepTheirLineCounts) {
         {"look stairs", 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(kSorcery);
-        Session s = w.play(room::kSecondFloorNorthHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u);
-        EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+        EXPECT_TRUE(
+            repliesWith(kSorcery, room::kSecondFloorNorthHallway, c.input, c.lines, kNoBattle));
     }
     World w(kSorcery);
     Session s = w.play(room::kSecondFloorNorthHallway, "look\n", kNoBattle);
@@ -413,12 +409,7 @@ TEST(Library, SummarisedRepliesKeepTheirLineCounts) {
         {"look lamp", 7},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(kThoughtcraft);
-        Session s = w.play(room::kLibrary, c.input + "\n");
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u);
-        EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+        EXPECT_TRUE(repliesWith(kThoughtcraft, room::kLibrary, c.input, c.lines));
     }
 }
 

@@ -261,12 +261,8 @@ TEST(WestHallway, SummarisedRepliesKeepTheirLineCounts) {
         {1, "look wall", 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(c.circle);
-        Session s = w.play(room::kSecondFloorWestHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u);
-        EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+        EXPECT_TRUE(
+            repliesWith(c.circle, room::kSecondFloorWestHallway, c.input, c.lines, kNoBattle));
     }
 }
 
@@ -462,12 +458,8 @@ TEST(EastHallway, LooksKeepTheirLineCounts) {
     const std::vector<Case> cases = {
         {"look door", 5}, {"look", 5}, {"look hallway", 5}, {"look penguin", 5}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(kSorcery);
-        Session s = w.play(room::kSecondFloorEastHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u);
-        EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+        EXPECT_TRUE(
+            repliesWith(kSorcery, room::kSecondFloorEastHallway, c.input, c.lines, kNoBattle));
     }
 }
 

@@ -197,8 +197,13 @@ std::vector<std::string> commandReplies(const std::string& output) {
     return r;
 }
 
-::testing::AssertionResult repliesWith(int circle, int room, std::string_view command,
-                                       std::string_view reply, const std::vector<int>& entryDraws) {
+namespace {
+
+// Plays one command alone in a fresh world and hands its reply to `check`, which answers
+// what is wrong with it, or nothing.
+::testing::AssertionResult checkReply(
+    int circle, int room, std::string_view command, const std::vector<int>& entryDraws,
+    const std::function<std::string(const std::string& reply)>& check) {
     World w(circle);
     Session s = w.play(room, std::string(command) + "\n", entryDraws);
     std::vector<std::string> r = replies(s.output);
@@ -206,14 +211,30 @@ std::vector<std::string> commandReplies(const std::string& output) {
         return ::testing::AssertionFailure()
                << circleName(circle) << ", room " << room << ", \"" << command << "\": ";
     };
-    if (r.size() != 3) {
-        return failure() << "not one reply; the output was:\n" << s.output;
-    }
-    if (r[1] != reply) {
-        return failure() << "the reply was\n" << r[1] << "\ninstead of\n" << reply;
-    }
+    if (r.size() != 3) return failure() << "not one reply; the output was:\n" << s.output;
+    if (std::string wrong = check(r[1]); !wrong.empty()) return failure() << wrong;
     if (w.roomNumber != room) return failure() << "the wytch left for room " << w.roomNumber;
     return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+::testing::AssertionResult repliesWith(int circle, int room, std::string_view command,
+                                       std::string_view reply, const std::vector<int>& entryDraws) {
+    return checkReply(circle, room, command, entryDraws, [&](const std::string& got) {
+        return got == reply ? std::string()
+                            : "the reply was\n" + got + "\ninstead of\n" + std::string(reply);
+    });
+}
+
+::testing::AssertionResult repliesWith(int circle, int room, std::string_view command, int lines,
+                                       const std::vector<int>& entryDraws) {
+    return checkReply(circle, room, command, entryDraws, [&](const std::string& got) {
+        return lineCount(got) == lines
+                   ? std::string()
+                   : "the reply has " + std::to_string(lineCount(got)) + " lines instead of " +
+                         std::to_string(lines) + ":\n" + got;
+    });
 }
 
 std::string titleMenu() {

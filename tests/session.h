@@ -126,6 +126,10 @@ std::vector<std::string> commandReplies(const std::string& output);
 ::testing::AssertionResult repliesWith(int circle, int room, std::string_view command,
                                        std::string_view reply,
                                        const std::vector<int>& entryDraws = {});
+// The same for the long passages the tables keep by their length: the reply must hold
+// `lines` lines.
+::testing::AssertionResult repliesWith(int circle, int room, std::string_view command, int lines,
+                                       const std::vector<int>& entryDraws = {});
 
 // The title menu with its prompt, as the program starts.
 std::string titleMenu();
