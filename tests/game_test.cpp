@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EndGame, SummarisedEndingsKeepTheirLineCounts) {
     for (auto [code, count] : {std::pair{3, 5}, std::pair{4, 3}}) {
         StringConsole c("\n");
-        c.run([&] { endGame(code); });
+        c.run([code = code] { endGame(code); });
         std::string out = c.output();
         EXPECT_EQ(countOf(out, "\n"), count + 2) << code;
         EXPECT_FALSE(out.starts_with("\n")) << code << " has no empty line first";

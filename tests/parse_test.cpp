@@ -90,7 +90,7 @@ TEST(ReadLine, KeepsAtMostItsLengthAndReadsTheRestAway) {
 }
 
 TEST(ReadCommand, OddBytesAreKeptButOnlyAsciiIsLowerCased) {
-    StringConsole c(std::string("T\xC3\x89ST a\0b\n", 11));
+    StringConsole c(std::string("T\xC3\x89ST a\0b\n", 10));
     CommandWords w;
     readCommand(w);
     EXPECT_EQ(w.w1, "t\xC3\x89st");

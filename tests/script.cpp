@@ -27,9 +27,8 @@ class InputBuffer : public std::streambuf {
     }
     // -1 before the first character is read.
     int runningLine() const {
-        auto consumed = static_cast<std::size_t>(gptr() - eback());
-        if (consumed == 0) return -1;
-        return static_cast<int>(std::count(text_.begin(), text_.begin() + consumed - 1, '\n'));
+        if (gptr() == eback()) return -1;
+        return static_cast<int>(std::count(eback(), gptr() - 1, '\n'));
     }
 
   private:

@@ -87,16 +87,16 @@ Session runExecutable(std::string_view input, Stdout where) {
     }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-    if (where == Stdout::ReaderGone) {
+    if (where == Stdout::kReaderGone) {
         close(pipeFds[0]);
         pipeFds[0] = -1;
     }
     pid_t pid = fork();
     if (pid == 0) {
         dup2(inFd, STDIN_FILENO);
-        if (where == Stdout::Closed) {
+        if (where == Stdout::kClosed) {
             close(STDOUT_FILENO);
-        } else if (where == Stdout::Full) {
+        } else if (where == Stdout::kFull) {
             int full = open("/dev/full", O_WRONLY);
             dup2(full, STDOUT_FILENO);
         } else {

@@ -95,10 +95,10 @@ std::vector<int> noBattles(int entries);
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b);
 
 // Where the executable's standard output goes.
-enum class Stdout { Pipe, Closed, Full, ReaderGone };
+enum class Stdout { kPipe, kClosed, kFull, kReaderGone };
 
 // Runs the built executable with the given standard input.
-Session runExecutable(std::string_view input, Stdout where = Stdout::Pipe);
+Session runExecutable(std::string_view input, Stdout where = Stdout::kPipe);
 
 // Lines joined with line breaks, each line ended by one.
 std::string lines(std::initializer_list<std::string_view> text);
