@@ -33,7 +33,6 @@ class PlannedDraws {
     ~PlannedDraws();
     PlannedDraws(const PlannedDraws&) = delete;
     PlannedDraws& operator=(const PlannedDraws&) = delete;
-    std::size_t left() const { return values_.size(); }
 
   private:
     std::deque<int> values_;

@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kNoiseWords = {"a", "at", "of", "the", "to", "with"};
 
-bool isBlank(char c) {
+// What formatted extraction skips and stops at: the C locale's white space.
+bool isBlank(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
@@ -80,8 +81,7 @@ void readChoice(int& n, int lo, int hi) {
             continue;
         }
         int next = c.get();
-        if (next == -1 || next == ' ' || next == '\t' || next == '\n' || next == '\v' ||
-            next == '\f' || next == '\r') {
+        if (next == -1 || isBlank(next)) {
             n = value;
             return;
         }
