@@ -489,5 +489,17 @@ TEST(CeremonialSides, WalkingAndRefusals) {
     EXPECT_EQ(w.room(room::kCeremonialCentre).cameFrom(), room::kCeremonialLightSide);
 }
 
+TEST(CeremonialSides, OnlyTheCentreLiesBeyondEachSide) {
+    for (int side : {room::kCeremonialDarkSide, room::kCeremonialLightSide}) {
+        for (std::string_view away : {"n", "north", "s", "south"}) {
+            EXPECT_TRUE(repliesWith(kSorcery, side, away, "You can't go in that direction.\n"));
+        }
+    }
+    EXPECT_TRUE(repliesWith(
+        kSorcery, room::kCeremonialLightSide, "east", "You can't go in that direction.\n"));
+    EXPECT_TRUE(repliesWith(
+        kSorcery, room::kCeremonialDarkSide, "west", "You can't go in that direction.\n"));
+}
+
 }  // namespace
 }  // namespace ts::test

@@ -307,6 +307,44 @@ TEST(SouthOfRuins, TheShrubberyPassageAndTheWayBackNorth) {
     EXPECT_EQ(w.roomNumber, room::kRuins);
 }
 
+// The looks the walkthroughs and the tests above pass by.
+TEST(Outside, LooksOffTheWay) {
+    struct Case {
+        int room;
+        std::string command;
+        std::string reply;
+    };
+    const Case cases[] = {
+        {room::kTempleWithStatues,
+         "look floor",
+         lines({"There is a large insignia on the floor of the temple."})},
+        {room::kTempleWithStatues,
+         "look statues",
+         lines({"You gaze at the various statues.  They appear to be very old",
+                "depictions of people long dead."})},
+        {room::kRuins,
+         "look hole",
+         lines({"A very faint, dry breeze drifts up out of the hole.  You",
+                "peer inside, but it is far too dark to see anything down",
+                "there."})},
+        {room::kSouthOfRuins,
+         "look engravings",
+         lines({"You stare at the engravings for a while, but you can't tell",
+                "whether they are important or not.  You conclude that they",
+                "are just decoration."})},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(repliesWith(kSorcery, c.room, c.command, c.reply));
+}
+
+TEST(SouthOfRuins, LookingAgainRepeatsTheDescription) {
+    World w(kSorcery);
+    Session s = w.play(room::kSouthOfRuins, "look\nlook room\n");
+    std::vector<std::string> r = commandReplies(s.output);
+    ASSERT_EQ(r.size(), 3u) << s.output;
+    EXPECT_EQ(r[0], entryText(s.output));
+    EXPECT_EQ(r[1], r[0]);
+}
+
 TEST(Coast, TheVictoryWaitsForEnterAndEndsWithStatusZero) {
     World w(kSorcery);
     Session s = w.play(room::kCoast, "\nlook\n");
