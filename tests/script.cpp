@@ -55,7 +55,10 @@ Script parseScript(std::string_view text) {
         } else if (line.starts_with("@expect ")) {
             s.expectations.push_back(line.substr(8));
         } else if (line.starts_with("@status ")) {
-            s.status = std::stoi(line.substr(8));
+            std::istringstream value(line.substr(8));
+            if (!(value >> s.status) || !(value >> std::ws).eof()) {
+                throw scriptError(number, "@status takes one whole number: " + line);
+            }
         } else if (line.starts_with("@")) {
             throw scriptError(number, "unknown directive: " + line);
         } else {

@@ -118,6 +118,7 @@ TEST(ScriptParser, RefusesAnUnknownDirectiveAndDrawsWithoutACommand) {
     EXPECT_THROW(parseScript("1\n@draw 2\n3\n"), std::runtime_error);
     EXPECT_THROW(parseScript("1\n@draws 2 x\n3\n"), std::runtime_error);
     EXPECT_THROW(parseScript("1\n@draws 2\n"), std::runtime_error);
+    EXPECT_THROW(parseScript("1\n@status one\n"), std::runtime_error);
     try {
         parseScript("1\n# a comment\n@expct Running away\n");
         ADD_FAILURE() << "the misspelt directive was taken";
