@@ -12,8 +12,6 @@
 namespace ts::test {
 namespace {
 
-constexpr int kApothecary = 6;
-constexpr int kWestHallwayRoom = 4;
 const std::string kPrompt = "\n> ";
 
 const std::string kDescription =
@@ -45,14 +43,14 @@ TEST(Apothecary, ChestOpensOnlyAfterAnUnlockingSpellAndGivesItsScrollOnce) {
         int essenceAfter;
     };
     const Case cases[] = {
-        {1,
+        {kSorcery,
          "cast unlock",
          lines({"You cast your Unlock spell and the chest's lock snaps open."}),
          "Aura spell.",
          "aura",
          2,
          48},
-        {3,
+        {kThoughtcraft,
          "cast mental key",
          lines({"The chest yields to the strength of your spell and the", "lock is released."}),
          "Psychic Block spell.",
@@ -65,7 +63,7 @@ TEST(Apothecary, ChestOpensOnlyAfterAnUnlockingSpellAndGivesItsScrollOnce) {
         World w(c.circle);
         // "unlock chest" only tries the lid; it never opens the lock.
         Session s =
-            w.play(kApothecary,
+            w.play(room::kApothecary,
                    "open chest\nunlock chest\n" + c.spellCommand + "\nopen chest\nunlock chest\n");
         EXPECT_EQ(s.output,
                   kDescription + kPrompt + kChestLocked + kPrompt + kChestLocked + kPrompt +
@@ -83,7 +81,7 @@ TEST(Apothecary, ChestOpensOnlyAfterAnUnlockingSpellAndGivesItsScrollOnce) {
         const int slot = w.player.findSpell(c.learned);
         ASSERT_EQ(slot, 4);
         EXPECT_EQ(w.player.spellCost(slot), c.learnedCost);
-        EXPECT_EQ(w.room(kApothecary).flag(state::apothecary::kChestScroll), 0);
+        EXPECT_EQ(w.room(room::kApothecary).flag(state::apothecary::kChestScroll), 0);
         EXPECT_EQ(w.player.essence(), c.essenceAfter);
     }
 }
@@ -126,20 +124,21 @@ TEST(Apothecary, TakingAPotionEmptiesItsPlaceOnTheRack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour);
-        World w(1);
+        World w(kSorcery);
         const std::string take = "take " + c.colour + " potion\n";
-        Session s = w.play(kApothecary, take + take);
+        Session s = w.play(room::kApothecary, take + take);
         EXPECT_EQ(s.output,
                   kDescription + kPrompt + lines({c.taken}) + kPrompt + lines({c.none}) + kPrompt);
-        EXPECT_EQ(w.room(kApothecary).hasItem(c.rackItem), 0);
+        EXPECT_EQ(w.room(room::kApothecary).hasItem(c.rackItem), 0);
         EXPECT_EQ(countIn(w.player.inventory(), c.gained), c.gainedCount);
         EXPECT_EQ(w.player.inventory().total(), c.gainedCount);  // nothing else, no "blue potion"
     }
 }
 
 TEST(Apothecary, RackLooksTheSameWhileEachColourTellsWhatIsLeft) {
-    World w(1);
-    Session s = w.play(kApothecary, "look red\ntake red potion\nlook red\nlook rack\nlook blue\n");
+    World w(kSorcery);
+    Session s =
+        w.play(room::kApothecary, "look red\ntake red potion\nlook red\nlook rack\nlook blue\n");
     const std::string rack =
         lines({"You see a rack with several different colored potions. You see",
                "blue, red, green, and clear potions."});
@@ -151,8 +150,8 @@ TEST(Apothecary, RackLooksTheSameWhileEachColourTellsWhatIsLeft) {
 }
 
 TEST(Apothecary, TableScrollTeachesElixerOnlyWhereItLies) {
-    World w(2);
-    Session s = w.play(kApothecary, "look table\ntake scroll\ntake scroll\nlook table\n");
+    World w(kElementalism);
+    Session s = w.play(room::kApothecary, "look table\ntake scroll\ntake scroll\nlook table\n");
     EXPECT_EQ(s.output,
               kDescription + kPrompt +
                   lines({"The table is cluttered with a brazier, a mortar and pestal, a",
@@ -171,18 +170,19 @@ TEST(Apothecary, TableScrollTeachesElixerOnlyWhereItLies) {
     ASSERT_GE(slot, 0);
     EXPECT_EQ(w.player.spellCost(slot), 6);
     EXPECT_EQ(w.player.spellCount(), 5);
-    EXPECT_EQ(w.room(kApothecary).hasItem("scroll"), 0);
+    EXPECT_EQ(w.room(room::kApothecary).hasItem("scroll"), 0);
     EXPECT_EQ(w.player.hasItem("scroll"), 0);
 
-    World sorcery(1);
-    EXPECT_EQ(sorcery.play(kApothecary, "take scroll\n").output, kDescription + kPrompt + kPrompt);
+    World sorcery(kSorcery);
+    EXPECT_EQ(sorcery.play(room::kApothecary, "take scroll\n").output,
+              kDescription + kPrompt + kPrompt);
     EXPECT_EQ(sorcery.player.findSpell("elixer"), -1);
 }
 
 TEST(Apothecary, FlasksAreTakenOneAtATime) {
-    World w(2);
-    Session s =
-        w.play(kApothecary, "look flasks\ntake flask\ntake empty flask\ntake flask\nlook flask\n");
+    World w(kElementalism);
+    Session s = w.play(room::kApothecary,
+                       "look flasks\ntake flask\ntake empty flask\ntake flask\nlook flask\n");
     EXPECT_EQ(s.output,
               kDescription + kPrompt +
                   lines({"You scrounge through the flasks, but most of them are",
@@ -196,7 +196,7 @@ TEST(Apothecary, FlasksAreTakenOneAtATime) {
                   lines({"You scrounge through the flasks, but most of them are", "or broken."}) +
                   kPrompt);
     EXPECT_EQ(countIn(w.player.inventory(), "empty flask"), 2);
-    EXPECT_EQ(w.room(kApothecary).hasItem("empty flask"), 0);
+    EXPECT_EQ(w.room(room::kApothecary).hasItem("empty flask"), 0);
 }
 
 const std::string kNotLit =
@@ -218,12 +218,12 @@ TEST(Apothecary, BrazierIsLitByTinderboxOrByEssenceForAnElementalist) {
     };
     const Case cases[] = {
         // Each lighting costs again, even of a lit brazier, and Essence may go below 0.
-        {"elementalist", 2, false, 50, kLitByEssence, 48, kNoWater},
-        {"elementalist at 0 Essence", 2, false, 0, kLitByEssence, -2, kNoWater},
-        {"elementalist with a tinderbox", 2, true, 50, kLitByTinderbox, 50, kNoWater},
-        {"sorcerer with a tinderbox", 1, true, 50, kLitByTinderbox, 50, kNoWater},
+        {"elementalist", kElementalism, false, 50, kLitByEssence, 48, kNoWater},
+        {"elementalist at 0 Essence", kElementalism, false, 0, kLitByEssence, -2, kNoWater},
+        {"elementalist with a tinderbox", kElementalism, true, 50, kLitByTinderbox, 50, kNoWater},
+        {"sorcerer with a tinderbox", kSorcery, true, 50, kLitByTinderbox, 50, kNoWater},
         {"sorcerer",
-         1,
+         kSorcery,
          false,
          50,
          lines({"You have no way to light the brazier right now."}),
@@ -235,7 +235,7 @@ TEST(Apothecary, BrazierIsLitByTinderboxOrByEssenceForAnElementalist) {
         World w(c.circle);
         if (c.tinderbox) w.player.addItem("tinderbox", 1);
         w.player.changeEssence(c.startEssence - w.player.essence());
-        Session s = w.play(kApothecary, "light brazier\nlight brazier\nboil water\n");
+        Session s = w.play(room::kApothecary, "light brazier\nlight brazier\nboil water\n");
         EXPECT_EQ(
             s.output,
             kDescription + kPrompt + c.reply + kPrompt + c.reply + kPrompt + c.boilReply + kPrompt);
@@ -244,26 +244,26 @@ TEST(Apothecary, BrazierIsLitByTinderboxOrByEssenceForAnElementalist) {
 }
 
 TEST(Apothecary, BrazierIsColdAgainOnEveryEntry) {
-    World w(2);
+    World w(kElementalism);
     w.player.addItem("flask of water", 1);
-    EXPECT_EQ(w.play(kApothecary, "light brazier\n").output,
+    EXPECT_EQ(w.play(room::kApothecary, "light brazier\n").output,
               kDescription + kPrompt + kLitByEssence + kPrompt);
-    Session again = w.play(kApothecary, "boil water\n");
+    Session again = w.play(room::kApothecary, "boil water\n");
     EXPECT_EQ(again.output, kDescription + kPrompt + kNotLit + kPrompt);
     EXPECT_EQ(w.player.hasItem("flask of water"), 1);
     EXPECT_EQ(w.player.hasItem("boiling water"), 0);
 }
 
 TEST(Apothecary, FlaskOfWaterBoilsAndTheElixerSpellMakesAnElixer) {
-    World w(2);
+    World w(kElementalism);
     w.player.changeLife(-20);
-    w.play(kApothecary, "take scroll\ntake flask\n");
+    w.play(room::kApothecary, "take scroll\ntake flask\n");
     ASSERT_EQ(w.player.hasItem("empty flask"), 1);
     // Filled at the dungeon hallway's trickling wall.
     w.player.removeItem("empty flask");
     w.player.addItem("flask of water", 1);
 
-    Session s = w.play(kApothecary,
+    Session s = w.play(room::kApothecary,
                        "boil stone\nboil water\nlight brazier\nheat stone\nboil\nboil water\n"
                        "boil water\ncast elixer\ncast elixer\ndrink elixer\n");
     const std::string cantBoil = lines({"You can't boil that."});
@@ -288,7 +288,7 @@ TEST(Apothecary, FlaskOfWaterBoilsAndTheElixerSpellMakesAnElixer) {
     // One lighting and two casts of Elixer, the second one wasted.
     EXPECT_EQ(w.player.essence(), 50 - 1 - 6 - 6);
     EXPECT_EQ(w.player.inventory().total(), 0);
-    EXPECT_EQ(w.room(kApothecary).hasItem("empty flask"), 1);
+    EXPECT_EQ(w.room(room::kApothecary).hasItem("empty flask"), 1);
 }
 
 TEST(Apothecary, SpellRepliesAfterASuccessfulCast) {
@@ -300,33 +300,33 @@ TEST(Apothecary, SpellRepliesAfterASuccessfulCast) {
         int essenceAfter;
     };
     const Case cases[] = {
-        {3,
+        {kThoughtcraft,
          false,
          "cast history",
          lines({"You sense a great deal of old magic in this room, mostly",
                 "in the form of alchemical forumlas."}),
          45},
-        {3,
+        {kThoughtcraft,
          true,
          "cast psychic block",
          lines({"You cast the Psychic Block spell.  It will help ward off",
                 "psychic assaults such as Psychic Blast."}),
          46},
-        {1,
+        {kSorcery,
          false,
          "cast illuminate",
          lines({"While your spell isn't useful here, you do get in some", "practice"}),
          48},
-        {1, false, "cast mental key", lines({"You don't know that spell."}), 50},
+        {kSorcery, false, "cast mental key", lines({"You don't know that spell."}), 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         World w(c.circle);
         if (c.knowsPsychicBlock) w.player.learnSpell("Psychic Block", 4);
-        Session s = w.play(kApothecary, c.command + "\n");
+        Session s = w.play(room::kApothecary, c.command + "\n");
         EXPECT_EQ(s.output, kDescription + kPrompt + c.reply + kPrompt);
         EXPECT_EQ(w.player.essence(), c.essenceAfter);
-        EXPECT_EQ(w.room(kApothecary).exitQuery(state::apothecary::kChestLock, "isLocked"), 1);
+        EXPECT_EQ(w.room(room::kApothecary).isLocked(state::apothecary::kChestLock), 1);
     }
 }
 
@@ -371,25 +371,25 @@ TEST(Apothecary, EachLookAndTakeHasItsOwnReply) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        World w(1);
-        EXPECT_EQ(w.play(kApothecary, c.command + "\n").output,
+        World w(kSorcery);
+        EXPECT_EQ(w.play(room::kApothecary, c.command + "\n").output,
                   kDescription + kPrompt + c.reply + kPrompt);
         EXPECT_EQ(w.player.inventory().total(), 0);
-        EXPECT_EQ(w.room(kApothecary).itemTotal(), 5);
+        EXPECT_EQ(w.room(room::kApothecary).itemTotal(), 5);
     }
 }
 
 TEST(Apothecary, ChestLookIsAFourLineJoke) {
-    World w(1);
-    const std::vector<std::string> r = replies(w.play(kApothecary, "look chest\n").output);
+    World w(kSorcery);
+    const std::vector<std::string> r = replies(w.play(room::kApothecary, "look chest\n").output);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(lineCount(r[1]), 4);
     EXPECT_EQ(countOf(r[1], "Eat me...eat me."), 1);
 }
 
 TEST(Apothecary, EveryColourOnTheRackTellsWhenItIsGone) {
-    World w(1);
-    Session s = w.play(kApothecary,
+    World w(kSorcery);
+    Session s = w.play(room::kApothecary,
                        "take blue\ntake red\ntake green\ntake clear\nlook blue\nlook red\n"
                        "look green\nlook clear\nlook crystal\nlook potions\n");
     const std::vector<std::string> r = replies(s.output);
@@ -402,26 +402,26 @@ TEST(Apothecary, EveryColourOnTheRackTellsWhenItIsGone) {
     EXPECT_EQ(r[10],
               lines({"You see a rack with several different colored potions. You see",
                      "blue, red, green, and clear potions."}));
-    EXPECT_EQ(w.room(kApothecary).itemTotal(), 0);
+    EXPECT_EQ(w.room(room::kApothecary).itemTotal(), 0);
 }
 
 TEST(Apothecary, EastLeadsBackToTheWestHallway) {
-    World w(1);
-    w.room(kWestHallwayRoom).setCameFrom(-1);
-    Session s = w.play(kApothecary, "east\n", {2, 1});
+    World w(kSorcery);
+    w.room(room::kSecondFloorWestHallway).setCameFrom(-1);
+    Session s = w.play(room::kApothecary, "east\n", {2, 1});
     EXPECT_EQ(s.output.rfind(kDescription + kPrompt +
                                  lines({"You leave the apothecary.", "2nd floor - west hallway"}),
                              0),
               0u);
-    EXPECT_EQ(w.roomNumber, kWestHallwayRoom);
-    EXPECT_EQ(w.room(kWestHallwayRoom).cameFrom(), kApothecary);
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorWestHallway);
+    EXPECT_EQ(w.room(room::kSecondFloorWestHallway).cameFrom(), room::kApothecary);
 }
 
 TEST(Apothecary, LooksFollowTheTableAndUnknownCommandsGetNoReply) {
-    World w(1);
+    World w(kSorcery);
     const std::string devices = lines({"You see various alchemical devices and tools laying on the",
                                        "shelves, none which would help you on your quest."});
-    Session s = w.play(kApothecary,
+    Session s = w.play(room::kApothecary,
                        "search alchemical devices\nlook shelf devices\nlook\nlook room\n"
                        "look wardrobe\ndance\nopen door\nlight candle\nwest\n");
     EXPECT_EQ(s.output,
@@ -431,7 +431,7 @@ TEST(Apothecary, LooksFollowTheTableAndUnknownCommandsGetNoReply) {
                          "on a rack catch your interest, though."}) +
                   kPrompt + kDescription + kPrompt + kDescription + kPrompt + kPrompt + kPrompt +
                   kPrompt + kPrompt + lines({"You can't go in that direction."}) + kPrompt);
-    EXPECT_EQ(w.roomNumber, kApothecary);
+    EXPECT_EQ(w.roomNumber, room::kApothecary);
 }
 
 }  // namespace

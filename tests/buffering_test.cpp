@@ -82,5 +82,28 @@ TEST(Buffering, APlayerWhoTypesLineByLineSeesEveryPromptBeforeBeingAsked) {
     EXPECT_TRUE(typing.seenWhenAsked[3].ends_with("Press ENTER to continue...\n"));
 }
 
+// Output that can no longer be written ends the run with status 1, even when it is lost only
+// at the final hand-over (the whole input waiting, so nothing was handed over before).
+TEST(Buffering, OutputLostAtTheEndStillEndsWithStatusOne) {
+    std::istringstream in("3\n\n");
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    Console console(in, out);
+    EXPECT_EQ(runGame(console), 1);
+    EXPECT_EQ(out.str(), "");
+}
+
+// A console dropped with output it can no longer hand over ends quietly: the run is over.
+TEST(Buffering, AConsoleLeftWithLostOutputEndsQuietly) {
+    std::istringstream in("");
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    EXPECT_NO_THROW({
+        Console console(in, out);
+        console.write("never seen\n");
+    });
+    EXPECT_EQ(out.str(), "");
+}
+
 }  // namespace
 }  // namespace ts::test

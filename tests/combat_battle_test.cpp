@@ -14,10 +14,6 @@
 namespace ts::test {
 namespace {
 
-constexpr int kSorcery = 1;
-constexpr int kElementalism = 2;
-constexpr int kThoughtcraft = 3;
-
 TEST(Battle, AcolyteWholeBattleExactly) {
     // A Thoughtcraft wytch: the Acolyte has no Psychic Block, so it blasts her anyway.
     Wytch wytch(kThoughtcraft);

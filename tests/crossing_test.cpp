@@ -22,10 +22,21 @@ struct Crossing {
     bool setsCameFrom = true;
 };
 
+void PrintTo(const Crossing& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Crossings : public ::testing::TestWithParam<Crossing> {};
 
 bool isHallway(int room) {
-    for (int h : {2, 4, 5, 8, 9, 10, 11, 14}) {
+    for (int h : {room::kSecondFloorNorthHallway,
+                  room::kSecondFloorWestHallway,
+                  room::kSecondFloorEastHallway,
+                  room::kSecondFloorSouthHallway,
+                  room::kFirstFloorSouthHallway,
+                  room::kFirstFloorWestHallway,
+                  room::kFirstFloorEastHallway,
+                  room::kFirstFloorNorthHallway}) {
         if (room == h) return true;
     }
     return false;
@@ -33,7 +44,7 @@ bool isHallway(int room) {
 
 TEST_P(Crossings, ArriveWhereTheyLead) {
     const Crossing& c = GetParam();
-    World w(1);
+    World w(kSorcery);
     c.prepare(w);
     w.room(c.to).setCameFrom(-1);
     std::vector<int> draws = isHallway(c.from) ? kHallwayEntry : std::vector<int>{};
@@ -47,60 +58,123 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, Crossings,
     ::testing::Values(
         Crossing{"HallwayUpToSecondFloor",
-                 1,
+                 room::kDungeonHallway,
                  "up",
-                 2,
+                 room::kSecondFloorNorthHallway,
                  kHallwayEntry,
-                 [](World& w) { w.room(1).exitOp(state::dungeon::kStairDoor, "openDoor"); }},
-        Crossing{"SecondFloorDownToDungeon", 2, "down", 1, {}},
-        Crossing{"ApothecaryToWestHallway", 6, "east", 4, kHallwayEntry},
-        Crossing{"WestHallwayToApothecary",
-                 4,
-                 "west",
-                 6,
-                 {},
-                 [](World& w) {
-                     w.room(4).exitOp(state::puzzle_doors::kApothecaryDoor, "unlockDoor");
-                     w.room(4).exitOp(state::puzzle_doors::kApothecaryDoor, "openDoor");
-                 }},
-        Crossing{"WestHallwayToSouthHallway", 4, "south", 8, kHallwayEntry},
-        Crossing{"EastHallwayToSouthHallway", 5, "south", 8, kHallwayEntry},
-        Crossing{"LibraryToSouthHallway", 3, "south", 8, kHallwayEntry},
-        Crossing{"SouthHallwayToLibrary", 8, "north", 3, {}},
-        Crossing{"SouthHallwayToWestHallway", 8, "west", 4, kHallwayEntry},
-        Crossing{"SouthHallwayToEastHallway", 8, "east", 5, kHallwayEntry},
-        Crossing{"SecondFloorUpToFirstFloor", 8, "up", 9, kHallwayEntry},
-        Crossing{"FirstFloorDownToSecondFloor", 9, "down", 8, kHallwayEntry},
-        Crossing{"SouthHallwayToWestWing", 9, "west", 10, kHallwayEntry},
-        Crossing{"SouthHallwayToEastWing", 9, "east", 11, kHallwayEntry},
-        Crossing{"WestWingToSouthHallway", 10, "south", 9, kHallwayEntry},
-        Crossing{"EastWingToSouthHallway", 11, "south", 9, kHallwayEntry},
-        Crossing{"DoubleDoorsToCeremonialRoom",
-                 9,
-                 "north",
-                 16,
-                 {},
-                 [](World& w) {
-                     w.room(9).exitOp(state::south_hallways::kDoubleDoors, "unlockDoor");
-                     w.room(9).exitOp(state::south_hallways::kDoubleDoors, "openDoor");
-                 }},
-        Crossing{"CeremonialRoomToSouthHallway", 16, "south", 9, kHallwayEntry},
-        Crossing{"TreasuryHallwayToWestWing", 14, "west", 10, kHallwayEntry},
-        Crossing{"TunnelUpToRuins", 7, "up", 18, {}, [](World&) {}, false},
-        Crossing{"RuinsDownToTunnel",
-                 18,
+                 [](World& w) { w.room(room::kDungeonHallway).open(state::dungeon::kStairDoor); }},
+        Crossing{"SecondFloorDownToDungeon",
+                 room::kSecondFloorNorthHallway,
                  "down",
-                 7,
+                 room::kDungeonHallway,
+                 {}},
+        Crossing{"ApothecaryToWestHallway",
+                 room::kApothecary,
+                 "east",
+                 room::kSecondFloorWestHallway,
+                 kHallwayEntry},
+        Crossing{
+            "WestHallwayToApothecary",
+            room::kSecondFloorWestHallway,
+            "west",
+            room::kApothecary,
+            {},
+            [](World& w) {
+                w.room(room::kSecondFloorWestHallway).unlock(state::puzzle_doors::kApothecaryDoor);
+                w.room(room::kSecondFloorWestHallway).open(state::puzzle_doors::kApothecaryDoor);
+            }},
+        Crossing{"WestHallwayToSouthHallway",
+                 room::kSecondFloorWestHallway,
+                 "south",
+                 room::kSecondFloorSouthHallway,
+                 kHallwayEntry},
+        Crossing{"EastHallwayToSouthHallway",
+                 room::kSecondFloorEastHallway,
+                 "south",
+                 room::kSecondFloorSouthHallway,
+                 kHallwayEntry},
+        Crossing{"LibraryToSouthHallway",
+                 room::kLibrary,
+                 "south",
+                 room::kSecondFloorSouthHallway,
+                 kHallwayEntry},
+        Crossing{
+            "SouthHallwayToLibrary", room::kSecondFloorSouthHallway, "north", room::kLibrary, {}},
+        Crossing{"SouthHallwayToWestHallway",
+                 room::kSecondFloorSouthHallway,
+                 "west",
+                 room::kSecondFloorWestHallway,
+                 kHallwayEntry},
+        Crossing{"SouthHallwayToEastHallway",
+                 room::kSecondFloorSouthHallway,
+                 "east",
+                 room::kSecondFloorEastHallway,
+                 kHallwayEntry},
+        Crossing{"SecondFloorUpToFirstFloor",
+                 room::kSecondFloorSouthHallway,
+                 "up",
+                 room::kFirstFloorSouthHallway,
+                 kHallwayEntry},
+        Crossing{"FirstFloorDownToSecondFloor",
+                 room::kFirstFloorSouthHallway,
+                 "down",
+                 room::kSecondFloorSouthHallway,
+                 kHallwayEntry},
+        Crossing{"SouthHallwayToWestWing",
+                 room::kFirstFloorSouthHallway,
+                 "west",
+                 room::kFirstFloorWestHallway,
+                 kHallwayEntry},
+        Crossing{"SouthHallwayToEastWing",
+                 room::kFirstFloorSouthHallway,
+                 "east",
+                 room::kFirstFloorEastHallway,
+                 kHallwayEntry},
+        Crossing{"WestWingToSouthHallway",
+                 room::kFirstFloorWestHallway,
+                 "south",
+                 room::kFirstFloorSouthHallway,
+                 kHallwayEntry},
+        Crossing{"EastWingToSouthHallway",
+                 room::kFirstFloorEastHallway,
+                 "south",
+                 room::kFirstFloorSouthHallway,
+                 kHallwayEntry},
+        Crossing{
+            "DoubleDoorsToCeremonialRoom",
+            room::kFirstFloorSouthHallway,
+            "north",
+            room::kCeremonialCentre,
+            {},
+            [](World& w) {
+                w.room(room::kFirstFloorSouthHallway).unlock(state::south_hallways::kDoubleDoors);
+                w.room(room::kFirstFloorSouthHallway).open(state::south_hallways::kDoubleDoors);
+            }},
+        Crossing{"CeremonialRoomToSouthHallway",
+                 room::kCeremonialCentre,
+                 "south",
+                 room::kFirstFloorSouthHallway,
+                 kHallwayEntry},
+        Crossing{"TreasuryHallwayToWestWing",
+                 room::kFirstFloorNorthHallway,
+                 "west",
+                 room::kFirstFloorWestHallway,
+                 kHallwayEntry},
+        Crossing{"TunnelUpToRuins", room::kTunnel, "up", room::kRuins, {}, [](World&) {}, false},
+        Crossing{"RuinsDownToTunnel",
+                 room::kRuins,
+                 "down",
+                 room::kTunnel,
                  {},
-                 [](World& w) { w.room(18).exitOp(state::outside::kRuinsHole, "setMisc"); }}),
+                 [](World& w) { w.room(room::kRuins).clearMisc(state::outside::kRuinsHole); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Crossings, AMonsterCanMeetTheWytchOnEntry) {
-    World w(1);
-    w.room(1).exitOp(state::dungeon::kStairDoor, "openDoor");
+    World w(kSorcery);
+    w.room(room::kDungeonHallway).open(state::dungeon::kStairDoor);
     // Roll A 1 and roll B 5: an Acolyte. The wytch strikes first: damage roll 13 and hit
     // roll 0 are a killing blow. The body search draws 5, less 1 for an Acolyte.
-    Session s = w.play(1, "up\n1\n", {1, 5, 13, 0, 5});
+    Session s = w.play(room::kDungeonHallway, "up\n1\n", {1, 5, 13, 0, 5});
     EXPECT_TRUE(inOrder(s.output,
                         {"2nd floor - north hallway",
                          "\nAn Oruvane Acolyte sees you and pulls out a dagger.\n"
@@ -111,18 +185,18 @@ TEST(Crossings, AMonsterCanMeetTheWytchOnEntry) {
                          "make your final strike.\n",
                          "\nYou find a healing potion on the body.\n",
                          "\n> "}));
-    EXPECT_EQ(w.roomNumber, 2);
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
     EXPECT_EQ(w.player.hasItem("healing potion"), 1);
 }
 
 // The whole boiling-water chain: a flask from the apothecary is filled in the dungeon
 // hallway, boiled on the brazier, made an elixer by the spell, and drunk.
 TEST(Crossings, BoilingWaterChainFromFlaskToElixer) {
-    World w(2);
-    w.room(4).exitOp(state::puzzle_doors::kApothecaryDoor, "unlockDoor");
-    w.room(4).exitOp(state::puzzle_doors::kApothecaryDoor, "openDoor");
+    World w(kElementalism);
+    w.room(room::kSecondFloorWestHallway).unlock(state::puzzle_doors::kApothecaryDoor);
+    w.room(room::kSecondFloorWestHallway).open(state::puzzle_doors::kApothecaryDoor);
     w.player.changeLife(-20);
-    Session s = w.play(6,
+    Session s = w.play(room::kApothecary,
                        "take scroll\ntake flask\neast\nnorth\ndown\ntake water\nup\nwest\nwest\n"
                        "light brazier\nboil water\ncast elixer\ndrink elixer\n",
                        {2, 1, 2, 1, 2, 1, 2, 1});
@@ -131,7 +205,7 @@ TEST(Crossings, BoilingWaterChainFromFlaskToElixer) {
                          "Using your empty flask, you collect some of the putrid water",
                          "Elixer, which restores eight Life Points when consumed.",
                          "You feel great relief after drinking the elixer."}));
-    EXPECT_EQ(w.roomNumber, 6);
+    EXPECT_EQ(w.roomNumber, room::kApothecary);
     EXPECT_EQ(w.player.life(), 23);
     EXPECT_EQ(w.player.hasItem("elixer"), 0);
     EXPECT_EQ(w.player.essence(), 50 - 1 - 6) << "the brazier lit with Essence, the spell";
@@ -139,9 +213,10 @@ TEST(Crossings, BoilingWaterChainFromFlaskToElixer) {
 
 TEST(Crossings, BoilingWaterCarriedOnFromTheWestHallwayCools) {
     for (auto [command, to] : {std::pair{"north", 2}, std::pair{"south", 8}}) {
-        World w(2);
+        World w(kElementalism);
         w.player.addItem("boiling water", 1);
-        Session s = w.play(4, std::string(command) + "\n", {2, 1, 2, 1});
+        Session s =
+            w.play(room::kSecondFloorWestHallway, std::string(command) + "\n", {2, 1, 2, 1});
         EXPECT_EQ(w.roomNumber, to);
         EXPECT_EQ(countOf(s.output, "Your boiling water has cooled off.\n"), 1) << to;
         EXPECT_EQ(w.player.hasItem("flask of water"), 1);

@@ -9,7 +9,6 @@
 namespace ts::test {
 namespace {
 
-constexpr int kCell = 0;
 constexpr int kDoor = state::dungeon::kCellDoor;
 constexpr int kPassage = state::dungeon::kPassage;
 
@@ -47,11 +46,11 @@ const Pattern kBareFloor = text({"You see nothing on the filthy, urine-soaked gr
 const Pattern kNothing = {};
 
 void light(World& w) {
-    w.room(kCell).setFlag(state::dungeon::kLight, 1);
+    w.room(room::kDungeonCell).setFlag(state::dungeon::kLight, 1);
 }
 
 TEST(DungeonCell, RowsOneToEightWorkInTheDarkAndTheRestDoesNot) {
-    World w(1);
+    World w(kSorcery);
     std::vector<Exchange> script = {
         {"north", kLocked},
         {"south", kNoPassage},
@@ -72,11 +71,11 @@ TEST(DungeonCell, RowsOneToEightWorkInTheDarkAndTheRestDoesNot) {
         {"kill self", kDark},
         {"jump", kDark},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, darkCell(), script));
     EXPECT_EQ(s.status, 0);
-    EXPECT_EQ(w.roomNumber, kCell);
-    EXPECT_EQ(w.room(kCell).hasItem("stone"), 1);
+    EXPECT_EQ(w.roomNumber, room::kDungeonCell);
+    EXPECT_EQ(w.room(room::kDungeonCell).hasItem("stone"), 1);
     EXPECT_EQ(w.player.hasItem("stone"), 0);
     EXPECT_EQ(w.player.essence(), 47);
 }
@@ -98,10 +97,10 @@ class CellLook : public ::testing::TestWithParam<LookCase> {};
 // darkness line.
 TEST_P(CellLook, RunsBothStages) {
     const LookCase& c = GetParam();
-    World w(1);
-    w.room(kCell).setFlag(state::dungeon::kLight, c.lit ? 1 : 0);
+    World w(kSorcery);
+    w.room(room::kDungeonCell).setFlag(state::dungeon::kLight, c.lit ? 1 : 0);
     std::vector<Exchange> script = {{c.command, c.reply}};
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, c.lit ? litCell() : darkCell(), script));
 }
 
@@ -125,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 TEST(DungeonCell, StoneComesAndGoesFromTheFloor) {
-    World w(1);
+    World w(kSorcery);
     light(w);
     std::vector<Exchange> script = {
         {"look floor", kStoneOnFloor},
@@ -139,14 +138,14 @@ TEST(DungeonCell, StoneComesAndGoesFromTheFloor) {
         {"drop stone", text({"You have nothing to drop."})},
         {"get stone", text({"You pick up the stone and put it away in your pack."})},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, litCell(), script));
     EXPECT_EQ(w.player.hasItem("stone"), 1);
-    EXPECT_EQ(w.room(kCell).hasItem("stone"), 0);
+    EXPECT_EQ(w.room(room::kDungeonCell).hasItem("stone"), 0);
 }
 
 TEST(DungeonCell, DoorGoesFromLockedToOpenToClosedAndSlamsHurt) {
-    World w(1);
+    World w(kSorcery);
     light(w);
     std::vector<Exchange> script = {
         {"open door", kVain},
@@ -172,16 +171,16 @@ TEST(DungeonCell, DoorGoesFromLockedToOpenToClosedAndSlamsHurt) {
         {"open the door", kOpened},
         {"north", text({"You exit the dungeon cell."})},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, litCell(), script));
-    EXPECT_EQ(w.roomNumber, 1);
-    EXPECT_EQ(w.room(1).cameFrom(), kCell);
+    EXPECT_EQ(w.roomNumber, room::kDungeonHallway);
+    EXPECT_EQ(w.room(room::kDungeonHallway).cameFrom(), room::kDungeonCell);
     EXPECT_EQ(w.player.life(), 34);
     EXPECT_EQ(w.player.essence(), 46);
 }
 
 TEST(DungeonCell, DestroyedDoorCanNeitherOpenNorCloseAndElementTalkRepeatsInFull) {
-    World w(2);
+    World w(kElementalism);
     light(w);
     const Pattern destroyedOpen =
         text({"The door has been destroyed by your spell, so there ", "isn't much left to open."});
@@ -197,29 +196,29 @@ TEST(DungeonCell, DestroyedDoorCanNeitherOpenNorCloseAndElementTalkRepeatsInFull
         {"cast fire spear",
          text({"While there is no use for your spell here, you do ", "get in some practice."})},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, litCell(), script));
     EXPECT_EQ(w.player.life(), 31);
     EXPECT_EQ(w.player.essence(), 50 - 8 - 8 - 7);
-    EXPECT_EQ(w.room(kCell).exitQuery(kDoor, "getMisc"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(kDoor, "isClosed"), 0);
+    EXPECT_EQ(w.room(room::kDungeonCell).getMisc(kDoor), 0);
+    EXPECT_EQ(w.room(room::kDungeonCell).isClosed(kDoor), 0);
 }
 
 TEST(DungeonCell, MentalKeyOnAnUnlockedDoorIsWasted) {
-    World w(3);
+    World w(kThoughtcraft);
     std::vector<Exchange> script = {
         {"cast mental key", any(3) + text({""})},
         {"cast mental key", kWastedUnlock},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, darkCell(), script));
-    EXPECT_EQ(w.room(kCell).exitQuery(kDoor, "isLocked"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(kDoor, "isClosed"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).isLocked(kDoor), 0);
+    EXPECT_EQ(w.room(room::kDungeonCell).isClosed(kDoor), 1);
     EXPECT_EQ(w.player.essence(), 42);
 }
 
 TEST(DungeonCell, PassageIsFoundOnlyOnceItIsKnownAndStaysOpen) {
-    World w(3);
+    World w(kThoughtcraft);
     light(w);
     std::vector<Exchange> script = {
         {"search wall", kMossAndMold},
@@ -238,17 +237,17 @@ TEST(DungeonCell, PassageIsFoundOnlyOnceItIsKnownAndStaysOpen) {
          text({"Getting down on your hands and knees, you crawl ",
                "your way out of the dungeon cell. "})},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, litCell(), script));
-    EXPECT_EQ(w.roomNumber, 7);
-    EXPECT_EQ(w.room(7).cameFrom(), kCell);
-    EXPECT_EQ(w.room(kCell).exitQuery(kPassage, "isClosed"), 0);
+    EXPECT_EQ(w.roomNumber, room::kTunnel);
+    EXPECT_EQ(w.room(room::kTunnel).cameFrom(), room::kDungeonCell);
+    EXPECT_EQ(w.room(room::kDungeonCell).isClosed(kPassage), 0);
 }
 
 // History works in the dark, but the wall gives nothing up until the cell is lit; then
 // looking at it is enough to uncover the passage.
 TEST(DungeonCell, KnownPassageIsUncoveredOnlyInTheLight) {
-    World w(3);
+    World w(kThoughtcraft);
     std::vector<Exchange> script = {
         {"cast history", any(5)},
         {"search wall", kDark},
@@ -260,57 +259,58 @@ TEST(DungeonCell, KnownPassageIsUncoveredOnlyInTheLight) {
          text({"Getting down on your hands and knees, you crawl ",
                "your way out of the dungeon cell. "})},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, darkCell(), script));
-    EXPECT_EQ(w.roomNumber, 7);
-    EXPECT_EQ(w.room(kCell).exitQuery(kPassage, "isClosed"), 0);
+    EXPECT_EQ(w.roomNumber, room::kTunnel);
+    EXPECT_EQ(w.room(room::kDungeonCell).isClosed(kPassage), 0);
 }
 
 TEST(DungeonCell, BloodStoneSpellsNeedTheirStones) {
-    World w(4);
+    World w(kSpirit);
     std::vector<Exchange> script = {
         {"cast create bloodstone", any(3)},  // no stone: paid for nothing
         {"cast aura", text({"You don't know that spell."})},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, darkCell(), script));
     EXPECT_EQ(w.player.essence(), 47);
     EXPECT_EQ(w.player.hasItem("BloodStone"), 0);
 
     // The spell works in the dark too, and the BloodStone outlasts Spirit Talk.
-    World p(4);
+    World p(kSpirit);
     p.player.addItem("stone", 1);
     std::vector<Exchange> talk = {{"cast create bloodstone", any(3)},
                                   {"cast spirit talk", any(12)}};
-    Session t = visit(p, kCell, inputOf(talk));
+    Session t = visit(p, room::kDungeonCell, inputOf(talk));
     EXPECT_TRUE(followsScript(t.output, darkCell(), talk));
     EXPECT_EQ(p.player.hasItem("stone"), 0);
     EXPECT_EQ(p.player.hasItem("BloodStone"), 1);
-    EXPECT_EQ(p.room(kCell).exitQuery(kPassage, "getMisc"), 0);
+    EXPECT_EQ(p.room(room::kDungeonCell).getMisc(kPassage), 0);
     EXPECT_EQ(p.player.essence(), 37);
 }
 
 TEST(DungeonCell, SpellsAreCastOnlyWithEnoughEssence) {
-    World w(1);
+    World w(kSorcery);
     w.player.changeEssence(-48);  // 2 left: Illuminate costs 2 and needs more
     std::vector<Exchange> script = {
         {"cast illuminate", text({"You don't have enough Essence to cast illuminate"})},
         {"cast translate", text({"You don't have enough Essence to cast translate"})},
         {"look", kSeeDark},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, darkCell(), script));
     EXPECT_EQ(w.player.essence(), 2);
 
-    World t(1);
+    World t(kSorcery);
     std::vector<Exchange> translate = {
         {"cast translate", text({"You now have the ability to translate foreign languages"})}};
-    EXPECT_TRUE(followsScript(visit(t, kCell, inputOf(translate)).output, darkCell(), translate));
+    EXPECT_TRUE(followsScript(
+        visit(t, room::kDungeonCell, inputOf(translate)).output, darkCell(), translate));
     EXPECT_EQ(t.player.essence(), 46);
 }
 
 TEST(DungeonCell, TalkKeepsToAndWith) {
-    World w(1);
+    World w(kSorcery);
     std::vector<Exchange> script = {
         {"talk to prisoner",
          text({"You have a meaningful dialog with the remains of the ex-",
@@ -324,12 +324,12 @@ TEST(DungeonCell, TalkKeepsToAndWith) {
         {"talk to guard", text({"As much as you talk with the to, you don't receive "}) + any(2)},
         {"talk", text({"As much as you talk with the , you don't receive "}) + any(2)},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, darkCell(), script));
 }
 
 TEST(DungeonCell, EatKillAndUnknownWordsInTheLight) {
-    World w(1);
+    World w(kSorcery);
     light(w);
     std::vector<Exchange> script = {
         {"eat bread", text({"You eat the bread"})},
@@ -341,7 +341,7 @@ TEST(DungeonCell, EatKillAndUnknownWordsInTheLight) {
         {"kill", text({"You kill the "})},
         {"dance", text({"That did not make sense."})},
     };
-    Session s = visit(w, kCell, inputOf(script));
+    Session s = visit(w, room::kDungeonCell, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, litCell(), script));
     EXPECT_EQ(w.player.life(), 35);
     EXPECT_EQ(w.player.hasItem("bread"), 0);

@@ -9,12 +9,6 @@
 namespace ts::test {
 namespace {
 
-constexpr int kCell = 0;
-constexpr int kHallway = 1;
-constexpr int kNorthHallway = 2;
-constexpr int kTunnel = 7;
-constexpr int kRuins = 18;
-
 const Pattern kNoSense = text({"That did not make sense."});
 const Pattern kNothing = {};
 const Pattern kOpenStairs =
@@ -24,8 +18,9 @@ const Pattern kCellLocked = text({"You will first have to unlock the door before
 const Pattern kCrawl = text({""}) + any(3) + text({""});
 
 TEST(DungeonHallway, SpiritNeedsTheIronKeyToGetBackIntoTheCell) {
-    World w(4);
-    w.room(kHallway).setCameFrom(kNorthHallway);  // came down the stairs from above
+    World w(kSpirit);
+    w.room(room::kDungeonHallway)
+        .setCameFrom(room::kSecondFloorNorthHallway);  // came down the stairs from above
     std::vector<Exchange> script = {
         {"look at the key", text({"It is an old, worn key hanging next to the door."})},
         {"south", text({"You test the door to find it locked."})},
@@ -37,14 +32,14 @@ TEST(DungeonHallway, SpiritNeedsTheIronKeyToGetBackIntoTheCell) {
         {"south", text({"You unlock the door and go inside the cell."}) + darkCell()},
         {"north", text({"You exit the dungeon cell."}) + hallway()},
     };
-    Session s = w.play(kHallway, inputOf(script));
+    Session s = w.play(room::kDungeonHallway, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, hallwayWithKey(), script));
-    EXPECT_EQ(w.roomNumber, kHallway);
+    EXPECT_EQ(w.roomNumber, room::kDungeonHallway);
     EXPECT_EQ(w.player.hasItem("iron key"), 1);
-    EXPECT_EQ(w.room(kHallway).hasItem("iron key"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "isLocked"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "isClosed"), 0);
-    EXPECT_EQ(w.room(kHallway).flag(state::dungeon::kCellPassable), 1);
+    EXPECT_EQ(w.room(room::kDungeonHallway).hasItem("iron key"), 0);
+    EXPECT_EQ(w.room(room::kDungeonCell).isLocked(state::dungeon::kCellDoor), 0);
+    EXPECT_EQ(w.room(room::kDungeonCell).isClosed(state::dungeon::kCellDoor), 0);
+    EXPECT_EQ(w.room(room::kDungeonHallway).flag(state::dungeon::kCellPassable), 1);
 }
 
 class SouthFromHallway : public ::testing::TestWithParam<int> {};
@@ -59,28 +54,29 @@ TEST_P(SouthFromHallway, ReturnsToTheCellWithTheDoorStillLocked) {
         {"south", text({"You return to the prison cell."}) + darkCell()},
         {"north", kCellLocked},
     };
-    Session s = w.play(kHallway, inputOf(script));
+    Session s = w.play(room::kDungeonHallway, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, hallway(), script));
     EXPECT_EQ(countOf(s.output, "iron key"), 0);
-    EXPECT_EQ(w.roomNumber, kCell);
-    EXPECT_EQ(w.room(kCell).cameFrom(), kHallway);
-    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "isLocked"), 1);
-    EXPECT_EQ(w.room(kHallway).flag(state::dungeon::kCellPassable), 1);
+    EXPECT_EQ(w.roomNumber, room::kDungeonCell);
+    EXPECT_EQ(w.room(room::kDungeonCell).cameFrom(), room::kDungeonHallway);
+    EXPECT_EQ(w.room(room::kDungeonCell).isLocked(state::dungeon::kCellDoor), 1);
+    EXPECT_EQ(w.room(room::kDungeonHallway).flag(state::dungeon::kCellPassable), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dungeon, SouthFromHallway, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Dungeon, SouthFromHallway,
+                         ::testing::Values(kSorcery, kElementalism, kThoughtcraft), CircleName());
 
 TEST(DungeonHallway, OnlySpiritMayTakeTheKey) {
-    World w(1);
-    w.room(kHallway).addItem("iron key", 1);
+    World w(kSorcery);
+    w.room(room::kDungeonHallway).addItem("iron key", 1);
     std::vector<Exchange> script = {{"take iron key", text({"You see no keys here."})}};
-    Session s = visit(w, kHallway, inputOf(script));
+    Session s = visit(w, room::kDungeonHallway, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, hallwayWithKey(), script));
     EXPECT_EQ(w.player.hasItem("iron key"), 0);
 }
 
 TEST(DungeonHallway, StairsNeedTheDoorOpenUnlessComingDownFromAbove) {
-    World w(4);
+    World w(kSpirit);
     std::vector<Exchange> script = {
         {"north", text({"Try opening the door first."})},
         {"open the door", kOpenStairs},
@@ -92,41 +88,42 @@ TEST(DungeonHallway, StairsNeedTheDoorOpenUnlessComingDownFromAbove) {
         {"open wooden door", kOpenStairs},  // the third word may name the door
         {"n", text({"You leave the dungeon behind and ascend the stairs."})},
     };
-    Session s = visit(w, kHallway, inputOf(script));
+    Session s = visit(w, room::kDungeonHallway, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, hallwayWithKey(), script));
-    EXPECT_EQ(w.roomNumber, kNorthHallway);
-    EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kHallway);
-    EXPECT_EQ(w.room(kHallway).flag(state::dungeon::kCellPassable), 0)
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
+    EXPECT_EQ(w.room(room::kSecondFloorNorthHallway).cameFrom(), room::kDungeonHallway);
+    EXPECT_EQ(w.room(room::kDungeonHallway).flag(state::dungeon::kCellPassable), 0)
         << "north does not let Spirit back in";
 
     // Up, rather than north, lets a Spirit wytch back into the cell without the key.
-    World up(4);
-    up.room(kHallway).exitOp(state::dungeon::kStairDoor, "openDoor");
-    visit(up, kHallway, "u\n");
-    EXPECT_EQ(up.roomNumber, kNorthHallway);
-    EXPECT_EQ(up.room(kHallway).flag(state::dungeon::kCellPassable), 1);
+    World up(kSpirit);
+    up.room(room::kDungeonHallway).open(state::dungeon::kStairDoor);
+    visit(up, room::kDungeonHallway, "u\n");
+    EXPECT_EQ(up.roomNumber, room::kSecondFloorNorthHallway);
+    EXPECT_EQ(up.room(room::kDungeonHallway).flag(state::dungeon::kCellPassable), 1);
     std::vector<Exchange> back = {{"s", text({"You return to the prison cell."})}};
-    EXPECT_TRUE(followsScript(visit(up, kHallway, inputOf(back)).output, hallwayWithKey(), back));
-    EXPECT_EQ(up.roomNumber, kCell);
+    EXPECT_TRUE(followsScript(
+        visit(up, room::kDungeonHallway, inputOf(back)).output, hallwayWithKey(), back));
+    EXPECT_EQ(up.roomNumber, room::kDungeonCell);
 }
 
 TEST(DungeonHallway, ComingDownFromAboveOpensTheStairDoorOnTheWayUp) {
     for (const char* command : {"north", "up"}) {
-        World w(4);
-        w.room(kHallway).setCameFrom(kNorthHallway);
+        World w(kSpirit);
+        w.room(room::kDungeonHallway).setCameFrom(room::kSecondFloorNorthHallway);
         std::vector<Exchange> script = {
             {command, text({"You leave the dungeon and ascend the stairs."})}};
-        Session s = visit(w, kHallway, inputOf(script));
+        Session s = visit(w, room::kDungeonHallway, inputOf(script));
         EXPECT_TRUE(followsScript(s.output, hallwayWithKey(), script)) << command;
-        EXPECT_EQ(w.roomNumber, kNorthHallway);
-        EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kHallway);
-        EXPECT_EQ(w.room(kHallway).exitQuery(state::dungeon::kStairDoor, "isClosed"), 0);
-        EXPECT_EQ(w.room(kHallway).flag(state::dungeon::kCellPassable), 0) << command;
+        EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
+        EXPECT_EQ(w.room(room::kSecondFloorNorthHallway).cameFrom(), room::kDungeonHallway);
+        EXPECT_EQ(w.room(room::kDungeonHallway).isClosed(state::dungeon::kStairDoor), 0);
+        EXPECT_EQ(w.room(room::kDungeonHallway).flag(state::dungeon::kCellPassable), 0) << command;
     }
 }
 
 TEST(DungeonHallway, LookingAround) {
-    World w(4);
+    World w(kSpirit);
     const std::string keyNote = "*  There is an iron key hanging next to the door.";
     std::vector<Exchange> script = {
         {"look prisons", any(4)},
@@ -149,7 +146,7 @@ TEST(DungeonHallway, LookingAround) {
         {"look door", any(3)},
         {"look", hallway()},
     };
-    Session s = visit(w, kHallway, inputOf(script));
+    Session s = visit(w, room::kDungeonHallway, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, hallwayWithKey(), script));
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), script.size() + 2);
@@ -157,7 +154,7 @@ TEST(DungeonHallway, LookingAround) {
 }
 
 TEST(DungeonHallway, SearchingFindsThePezDispenserOnce) {
-    World w(1);
+    World w(kSorcery);
     std::vector<Exchange> script = {
         {"search cobwebs", any(3)},  // only the misspelling reaches the cobwebs
         {"search", any(3)},
@@ -169,21 +166,22 @@ TEST(DungeonHallway, SearchingFindsThePezDispenserOnce) {
         {"search the ground", any(4)},
         {"get", text({"You see no  here.  Try looking at Salvation Army instead."})},
     };
-    Session s = visit(w, kHallway, inputOf(script));
+    Session s = visit(w, room::kDungeonHallway, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, hallway(), script));
     EXPECT_EQ(w.player.hasItem("Pez dispenser"), 1);
-    EXPECT_EQ(w.room(kHallway).hasItem("Pez dispenser"), 0);
+    EXPECT_EQ(w.room(room::kDungeonHallway).hasItem("Pez dispenser"), 0);
 
-    World floor(1);
+    World floor(kSorcery);
     std::vector<Exchange> first = {{"search floor", any(5)}};
-    EXPECT_TRUE(followsScript(visit(floor, kHallway, inputOf(first)).output, hallway(), first));
+    EXPECT_TRUE(followsScript(
+        visit(floor, room::kDungeonHallway, inputOf(first)).output, hallway(), first));
     EXPECT_EQ(floor.player.hasItem("Pez dispenser"), 1);
 }
 
 TEST(DungeonHallway, WaterNeedsAnEmptyFlask) {
     const Pattern noContainer =
         text({"You don't have a suitable container in which to hold the the", "the water."});
-    World w(2);
+    World w(kElementalism);
     w.player.addItem("empty flask", 1);
     std::vector<Exchange> script = {
         {"take water",
@@ -191,14 +189,14 @@ TEST(DungeonHallway, WaterNeedsAnEmptyFlask) {
                "trickling down the walls."})},
         {"get the water", noContainer},
     };
-    Session s = visit(w, kHallway, inputOf(script));
+    Session s = visit(w, room::kDungeonHallway, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, hallway(), script));
     EXPECT_EQ(w.player.hasItem("empty flask"), 0);
     EXPECT_EQ(w.player.hasItem("flask of water"), 1);
 }
 
 TEST(DungeonHallway, DirectionsAndWordsItDoesNotKnow) {
-    World w(1);
+    World w(kSorcery);
     w.player.addItem("stone", 1);
     std::vector<Exchange> script = {
         {"west", text({"You can't go in that direction."})},
@@ -210,18 +208,18 @@ TEST(DungeonHallway, DirectionsAndWordsItDoesNotKnow) {
         {"talk to guard", kNoSense},
         {"close", kNothing},
     };
-    Session s = visit(w, kHallway, inputOf(script));
+    Session s = visit(w, room::kDungeonHallway, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, hallway(), script));
     EXPECT_EQ(w.player.essence(), 50);
     EXPECT_EQ(w.player.hasItem("stone"), 1);
-    EXPECT_EQ(w.room(kHallway).hasItem("stone"), 0);
+    EXPECT_EQ(w.room(room::kDungeonHallway).hasItem("stone"), 0);
 }
 
 // ---------------------------------------------------------------------------------------
 // The tunnel
 
 TEST(DungeonTunnel, OnlyUpAndDownLeadAnywhere) {
-    World w(3);
+    World w(kThoughtcraft);
     w.player.addItem("stone", 1);
     const Pattern upOrDown =
         text({"You can't go in that direction.  You can either go up or down."});
@@ -237,7 +235,7 @@ TEST(DungeonTunnel, OnlyUpAndDownLeadAnywhere) {
         {"drop stone", text({"Eh?"})},
         {"jump", text({"Eh?"})},
     };
-    Session s = visit(w, kTunnel, inputOf(script));
+    Session s = visit(w, room::kTunnel, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, tunnelRoom(), script));
     EXPECT_EQ(w.player.essence(), 50);
     EXPECT_EQ(w.player.life(), 35);
@@ -249,29 +247,29 @@ TEST(DungeonTunnel, DownReturnsToTheCellWithWordsForWhereTheWytchCameFrom) {
         int cameFrom;
         const char* reply;
     };
-    for (Case c : {Case{kCell, "You shuffle backwards and return to the prison."},
-                   Case{kRuins, "You burrow downwards and enter the prison cell."}}) {
-        World w(4);
-        w.room(kCell).setFlag(state::dungeon::kLight, 1);
-        w.room(kTunnel).setCameFrom(c.cameFrom);
+    for (Case c : {Case{room::kDungeonCell, "You shuffle backwards and return to the prison."},
+                   Case{room::kRuins, "You burrow downwards and enter the prison cell."}}) {
+        World w(kSpirit);
+        w.room(room::kDungeonCell).setFlag(state::dungeon::kLight, 1);
+        w.room(room::kTunnel).setCameFrom(c.cameFrom);
         std::vector<Exchange> script = {{"d", kCrawl + text({c.reply}) + litCell()}};
-        Session s = w.play(kTunnel, inputOf(script));
+        Session s = w.play(room::kTunnel, inputOf(script));
         EXPECT_TRUE(followsScript(s.output, tunnelRoom(), script));
-        EXPECT_EQ(w.roomNumber, kCell);
-        EXPECT_EQ(w.room(kCell).cameFrom(), kTunnel);
+        EXPECT_EQ(w.roomNumber, room::kDungeonCell);
+        EXPECT_EQ(w.room(room::kDungeonCell).cameFrom(), room::kTunnel);
         EXPECT_EQ(w.player.life(), 34);
     }
 }
 
 TEST(DungeonTunnel, UpMovesTheStoneOffTheRuinsHoleAndLeavesItsCameFrom) {
-    World w(3);
-    w.room(kRuins).setCameFrom(23);
+    World w(kThoughtcraft);
+    w.room(room::kRuins).setCameFrom(room::kSouthOfRuins);
     std::vector<Exchange> script = {{"up", kCrawl + any(3)}};
-    Session s = visit(w, kTunnel, inputOf(script));
+    Session s = visit(w, room::kTunnel, inputOf(script));
     EXPECT_TRUE(followsScript(s.output, tunnelRoom(), script));
-    EXPECT_EQ(w.roomNumber, kRuins);
-    EXPECT_EQ(w.room(kRuins).exitQuery(state::outside::kRuinsHole, "getMisc"), 0);
-    EXPECT_EQ(w.room(kRuins).cameFrom(), 23);
+    EXPECT_EQ(w.roomNumber, room::kRuins);
+    EXPECT_EQ(w.room(room::kRuins).getMisc(state::outside::kRuinsHole), 0);
+    EXPECT_EQ(w.room(room::kRuins).cameFrom(), room::kSouthOfRuins);
     EXPECT_EQ(w.player.life(), 34);
 }
 

@@ -107,24 +107,11 @@ bool lineMatches(const std::string& line, const std::string& pattern) {
 }
 
 Session visit(World& w, int room, std::string_view input) {
-    std::istringstream in{std::string(input)};
-    std::ostringstream out;
-    PlannedDraws none({});
-    Session s;
     w.roomNumber = room;
-    {
-        Console console(in, out);
-        ConsoleBinding binding(console);
-        try {
-            roomHandler(room)(w.player, w.rooms, w.roomNumber);
-            s.status = 0;
-        } catch (const GameOver& over) {
-            s.status = over.status;
-        }
-        console.flush();
-    }
-    s.output = out.str();
-    return s;
+    return runInProcess(input, {}, [&] {
+        roomHandler(room)(w.player, w.rooms, w.roomNumber);
+        return 0;
+    });
 }
 
 }  // namespace ts::test

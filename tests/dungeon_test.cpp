@@ -9,10 +9,6 @@
 namespace ts::test {
 namespace {
 
-constexpr int kCell = 0;
-constexpr int kHallway = 1;
-constexpr int kTunnel = 7;
-
 const Pattern kExitCell = text({"You exit the dungeon cell."});
 const Pattern kIntoTunnel = text(
     {"Getting down on your hands and knees, you crawl ", "your way out of the dungeon cell. "});
@@ -45,7 +41,7 @@ TEST_P(CellWayOut, LeavesTheCell) {
     EXPECT_TRUE(followsScript(game.output.substr(start + prompt.size()), darkCell(), way.script));
 
     World w(way.circle);
-    Session s = w.play(kCell, inputOf(way.script));
+    Session s = w.play(room::kDungeonCell, inputOf(way.script));
     EXPECT_EQ(s.output, game.output.substr(start + prompt.size()));
     EXPECT_EQ(w.roomNumber, way.room);
     EXPECT_EQ(w.player.life(), way.life);
@@ -56,41 +52,41 @@ INSTANTIATE_TEST_SUITE_P(
     EveryCircle, CellWayOut,
     ::testing::Values(
         WayOut{"SorceryUnlocksTheDoor",
-               1,
+               kSorcery,
                {{"cast unlock",
                  text({"As you cast the Unlock spell, you hear the lock making a ",
                        "faint clicking sound.  The door is now unlocked."})},
                 {"open door", text({"You open the door."})},
                 {"north", kExitCell + hallway()}},
-               kHallway,
+               room::kDungeonHallway,
                35,
                48},
         WayOut{"ElementalismTearsTheDoorOpen",
-               2,
+               kElementalism,
                {{"cast element talk", any(18)}, {"north", kExitCell + hallway()}},
-               kHallway,
+               room::kDungeonHallway,
                33,
                42},
         WayOut{"ThoughtcraftTurnsTheLock",
-               3,
+               kThoughtcraft,
                {{"cast mental key", any(3) + text({""})},
                 {"open door", text({"You open the door."})},
                 {"north", kExitCell + hallway()}},
-               kHallway,
+               room::kDungeonHallway,
                35,
                46},
         WayOut{"ThoughtcraftRemembersThePassage",
-               3,
+               kThoughtcraft,
                {{"cast history", any(5)},
                 {"cast illuminate", kIlluminate},
                 {"search wall",
                  text({"You search the south wall and after removing some of the"}) + any(3)},
                 {"south", kIntoTunnel + tunnelRoom()}},
-               kTunnel,
+               room::kTunnel,
                35,
                43},
         WayOut{"SpiritAsksThePrisoner",
-               4,
+               kSpirit,
                {{"cast illuminate", kIlluminate},
                 {"take stone", text({"You pick up the stone and put it away in your pack."})},
                 {"cast create bloodstone", any(3)},
@@ -98,30 +94,31 @@ INSTANTIATE_TEST_SUITE_P(
                 {"search wall",
                  text({"You search the south wall and after removing some of the"}) + any(3)},
                 {"south", kIntoTunnel + tunnelRoom()}},
-               kTunnel,
+               room::kTunnel,
                35,
                35}),
     [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
 TEST(DungeonWayOut, ElementTalkDestroysTheDoor) {
-    World w(2);
-    visit(w, kCell, "cast element talk\n");
-    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "getMisc"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "isLocked"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kCellDoor, "isClosed"), 0);
+    World w(kElementalism);
+    visit(w, room::kDungeonCell, "cast element talk\n");
+    EXPECT_EQ(w.room(room::kDungeonCell).getMisc(state::dungeon::kCellDoor), 0);
+    EXPECT_EQ(w.room(room::kDungeonCell).isLocked(state::dungeon::kCellDoor), 0);
+    EXPECT_EQ(w.room(room::kDungeonCell).isClosed(state::dungeon::kCellDoor), 0);
 }
 
 TEST(DungeonWayOut, HistoryOpensWithTheLinesOfSenseAndMakesThePassageKnown) {
-    World w(3);
-    std::vector<std::string> r = replies(visit(w, kCell, "cast sense\ncast history\n").output);
+    World w(kThoughtcraft);
+    std::vector<std::string> r =
+        replies(visit(w, room::kDungeonCell, "cast sense\ncast history\n").output);
     ASSERT_EQ(r.size(), 4u);
     auto firstTwoLines = [](const std::string& reply) {
         return reply.substr(0, reply.find('\n', reply.find('\n') + 1));
     };
     EXPECT_EQ(firstTwoLines(r[2]), firstTwoLines(r[1]));
     EXPECT_NE(r[2], r[1]);
-    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kPassage, "getMisc"), 0);
-    EXPECT_EQ(w.room(kCell).exitQuery(state::dungeon::kPassage, "isClosed"), 1)
+    EXPECT_EQ(w.room(room::kDungeonCell).getMisc(state::dungeon::kPassage), 0);
+    EXPECT_EQ(w.room(room::kDungeonCell).isClosed(state::dungeon::kPassage), 1)
         << "known, not yet uncovered";
 }
 
@@ -145,15 +142,15 @@ class DungeonLoop : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(DungeonLoop, AnswersOrQuits) {
     const LoopCase& c = GetParam();
-    World w(1);
-    w.room(kCell).setFlag(state::dungeon::kLight, c.lit ? 1 : 0);
+    World w(kSorcery);
+    w.room(room::kDungeonCell).setFlag(state::dungeon::kLight, c.lit ? 1 : 0);
     Session s = visit(w, c.room, c.command + "\n");
     EXPECT_EQ(s.status, 0);
     std::vector<std::string> r = replies(s.output);
     ASSERT_GE(r.size(), 2u) << s.output;
     EXPECT_TRUE(matches(r[1], c.reply)) << "command \"" << c.command << "\"";
     if (c.quits) {
-        EXPECT_EQ(w.roomNumber, 999);
+        EXPECT_EQ(w.roomNumber, kGameOver);
         EXPECT_EQ(r.size(), 2u) << "no prompt after quitting:\n" << s.output;
     } else {
         EXPECT_EQ(w.roomNumber, c.room);
@@ -171,33 +168,35 @@ const Pattern kDark = text({"It's difficult to do much in the dark."});
 INSTANTIATE_TEST_SUITE_P(
     Dungeon, DungeonLoop,
     ::testing::Values(
-        LoopCase{"QuitInCell", kCell, false, "quit", {}, true},
-        LoopCase{"QuitNowInCell", kCell, false, "quit now", {}, true},
-        LoopCase{"QuitGameInTunnel", kTunnel, false, "quit game", {}, true},
-        LoopCase{"ExitGameInCell", kCell, false, "exit game", {}, true},
-        LoopCase{"ExitGameInTunnel", kTunnel, false, "exit game", {}, true},
+        LoopCase{"QuitInCell", room::kDungeonCell, false, "quit", {}, true},
+        LoopCase{"QuitNowInCell", room::kDungeonCell, false, "quit now", {}, true},
+        LoopCase{"QuitGameInTunnel", room::kTunnel, false, "quit game", {}, true},
+        LoopCase{"ExitGameInCell", room::kDungeonCell, false, "exit game", {}, true},
+        LoopCase{"ExitGameInTunnel", room::kTunnel, false, "exit game", {}, true},
         // The hallway removes "the"; the cell and the tunnel keep it.
-        LoopCase{"ExitTheGameInHallway", kHallway, false, "exit the game", {}, true},
-        LoopCase{"ExitTheGameInLitCell", kCell, true, "exit the game", kNoSense, false},
-        LoopCase{"ExitTheGameInDarkCell", kCell, false, "exit the game", kDark, false},
-        LoopCase{"ExitTheGameInTunnel", kTunnel, false, "exit the game", text({"Eh?"}), false},
-        LoopCase{"ExitAloneInHallway", kHallway, false, "exit", kNoSense, false},
-        LoopCase{"SaveGameInCell", kCell, false, "save game", kSaveRefusal, false},
-        LoopCase{"SaveAloneInHallway", kHallway, false, "save", kSaveRefusal, false},
-        LoopCase{"RestoreInTunnel", kTunnel, false, "restore", kRestoreRefusal, false},
-        LoopCase{"EmptyLineInLitCell", kCell, true, "", kNoSense, false},
-        LoopCase{"EmptyLineInDarkCell", kCell, false, "", kDark, false},
-        LoopCase{"EmptyLineInHallway", kHallway, false, "", kNoSense, false},
-        LoopCase{"EmptyLineInTunnel", kTunnel, false, "", text({"Eh?"}), false},
+        LoopCase{"ExitTheGameInHallway", room::kDungeonHallway, false, "exit the game", {}, true},
+        LoopCase{
+            "ExitTheGameInLitCell", room::kDungeonCell, true, "exit the game", kNoSense, false},
+        LoopCase{"ExitTheGameInDarkCell", room::kDungeonCell, false, "exit the game", kDark, false},
+        LoopCase{
+            "ExitTheGameInTunnel", room::kTunnel, false, "exit the game", text({"Eh?"}), false},
+        LoopCase{"ExitAloneInHallway", room::kDungeonHallway, false, "exit", kNoSense, false},
+        LoopCase{"SaveGameInCell", room::kDungeonCell, false, "save game", kSaveRefusal, false},
+        LoopCase{"SaveAloneInHallway", room::kDungeonHallway, false, "save", kSaveRefusal, false},
+        LoopCase{"RestoreInTunnel", room::kTunnel, false, "restore", kRestoreRefusal, false},
+        LoopCase{"EmptyLineInLitCell", room::kDungeonCell, true, "", kNoSense, false},
+        LoopCase{"EmptyLineInDarkCell", room::kDungeonCell, false, "", kDark, false},
+        LoopCase{"EmptyLineInHallway", room::kDungeonHallway, false, "", kNoSense, false},
+        LoopCase{"EmptyLineInTunnel", room::kTunnel, false, "", text({"Eh?"}), false},
         // Common commands come before the cell's darkness and end with a line break.
         LoopCase{"InventoryInDarkCell",
-                 kCell,
+                 room::kDungeonCell,
                  false,
                  "i",
                  text({"You are carrying nothing.", ""}),
                  false},
         LoopCase{"TimeInTunnel",
-                 kTunnel,
+                 room::kTunnel,
                  false,
                  "time",
                  text({"You aren't quite sure what time it is right now.", ""}),
@@ -226,9 +225,9 @@ TEST(DungeonDeath, SpiritTalkWithoutBloodStoneFromTheTitleMenu) {
 }
 
 TEST(DungeonDeath, KillSelfInLitCellIsThePressureEnding) {
-    World w(1);
-    w.room(kCell).setFlag(state::dungeon::kLight, 1);
-    Session s = visit(w, kCell, "kill self\n\n");
+    World w(kSorcery);
+    w.room(room::kDungeonCell).setFlag(state::dungeon::kLight, 1);
+    Session s = visit(w, room::kDungeonCell, "kill self\n\n");
     EXPECT_EQ(s.status, 0);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u);
@@ -237,11 +236,11 @@ TEST(DungeonDeath, KillSelfInLitCellIsThePressureEnding) {
 }
 
 TEST(DungeonDeath, SlammingTheOpenDoorAtOneLife) {
-    World w(1);
-    w.room(kCell).exitOp(state::dungeon::kCellDoor, "unlockDoor");
-    w.room(kCell).exitOp(state::dungeon::kCellDoor, "openDoor");
+    World w(kSorcery);
+    w.room(room::kDungeonCell).unlock(state::dungeon::kCellDoor);
+    w.room(room::kDungeonCell).open(state::dungeon::kCellDoor);
     w.player.changeLife(-33);  // 2 Life: the first slam hurts, the second kills
-    Session s = visit(w, kCell, "open door\nopen door\n\n");
+    Session s = visit(w, room::kDungeonCell, "open door\nopen door\n\n");
     EXPECT_EQ(s.status, 0);
     const Pattern slam = text(
         {"You slam the door open again and manage to smash your ", "fingers against the wall."});
@@ -255,9 +254,9 @@ TEST(DungeonDeath, SlammingTheOpenDoorAtOneLife) {
 }
 
 TEST(DungeonDeath, ElementTalkAtTwoLifeKillsAtThreeLeavesOne) {
-    World dies(2);
+    World dies(kElementalism);
     dies.player.changeLife(-33);
-    Session s = visit(dies, kCell, "cast element talk\n\n");
+    Session s = visit(dies, room::kDungeonCell, "cast element talk\n\n");
     EXPECT_EQ(s.status, 0);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u);
@@ -268,27 +267,27 @@ TEST(DungeonDeath, ElementTalkAtTwoLifeKillsAtThreeLeavesOne) {
                                         "",
                                         "Press ENTER to exit."})));
 
-    World lives(2);
+    World lives(kElementalism);
     lives.player.changeLife(-32);
-    visit(lives, kCell, "cast element talk\n");
+    visit(lives, room::kDungeonCell, "cast element talk\n");
     EXPECT_EQ(lives.player.life(), 1);
     EXPECT_EQ(lives.player.essence(), 42);
 }
 
 TEST(DungeonDeath, CrawlingAtOneLifeEndsAtOnceWithStatusOne) {
-    World w(4);
+    World w(kSpirit);
     w.player.changeLife(-33);  // 2 Life: down costs one, up is fatal
-    Session down = visit(w, kTunnel, "down\n");
-    EXPECT_EQ(w.roomNumber, kCell);
+    Session down = visit(w, room::kTunnel, "down\n");
+    EXPECT_EQ(w.roomNumber, room::kDungeonCell);
     EXPECT_EQ(w.player.life(), 1);
 
-    Session up = visit(w, kTunnel, "up\nlook\n");
+    Session up = visit(w, room::kTunnel, "up\nlook\n");
     EXPECT_EQ(up.status, 1);
     std::vector<std::string> r = replies(up.output);
     ASSERT_EQ(r.size(), 2u) << up.output;
     EXPECT_TRUE(matches(r[1], text({""}) + any(3) + text({""}) + any(5) + text({""})));
     EXPECT_EQ(countOf(up.output, "Press ENTER"), 0);
-    EXPECT_EQ(w.room(18).exitQuery(state::outside::kRuinsHole, "getMisc"), 1)
+    EXPECT_EQ(w.room(room::kRuins).getMisc(state::outside::kRuinsHole), 1)
         << "the stone still blocks the hole";
 }
 

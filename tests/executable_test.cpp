@@ -44,7 +44,7 @@ std::string manyWrongAnswers() {
 }
 
 TEST(Executable, OutputThatCannotBeWrittenEndsTheGame) {
-    for (Stdout where : {Stdout::Closed, Stdout::Full, Stdout::ReaderGone}) {
+    for (Stdout where : {Stdout::kClosed, Stdout::kFull, Stdout::kReaderGone}) {
         Session s = runExecutable(manyWrongAnswers(), where);
         EXPECT_EQ(s.status, 1) << static_cast<int>(where);
     }

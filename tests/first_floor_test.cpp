@@ -9,19 +9,7 @@
 namespace ts::test {
 namespace {
 
-constexpr int kSorcery = 1;
-constexpr int kThoughtcraft = 3;
-
 // Each hallway entry makes the encounter's two draws; roll A 2 starts no battle.
-const std::vector<int> kNoBattle = {2, 1};
-
-// The reply to each command, in order: the output after the entry text.
-std::vector<std::string> commandReplies(const std::string& output) {
-    std::vector<std::string> r = replies(output);
-    r.erase(r.begin());
-    return r;
-}
-
 const std::string kChill = lines({"",
                                   "As soon as you step into this room, a shiver bolts down your",
                                   "spine due to the chill and evil emanating from this room."});
@@ -31,11 +19,11 @@ const std::string kAura = lines({"",
 
 TEST(FirstFloor, WalkingIntoTheDarkPrayerRoomAndBackCostsOneLife) {
     World w(kSorcery);
-    Session s = w.play(10, "west\neast\n", {2, 1, 2, 1});
+    Session s = w.play(room::kFirstFloorWestHallway, "west\neast\n", {2, 1, 2, 1});
     EXPECT_EQ(w.player.life(), 34);
-    EXPECT_EQ(w.roomNumber, 10);
-    EXPECT_EQ(w.room(12).cameFrom(), 10);
-    EXPECT_EQ(w.room(10).cameFrom(), 12);
+    EXPECT_EQ(w.roomNumber, room::kFirstFloorWestHallway);
+    EXPECT_EQ(w.room(room::kVorhaddinPrayerRoom).cameFrom(), room::kFirstFloorWestHallway);
+    EXPECT_EQ(w.room(room::kFirstFloorWestHallway).cameFrom(), room::kVorhaddinPrayerRoom);
     EXPECT_TRUE(inOrder(s.output,
                         {"You push aside the curtain and slip inside the alcove.\n" + kChill +
                              "Vorhaddin prayer room\n",
@@ -50,10 +38,10 @@ TEST(FirstFloor, WalkingIntoTheLightPrayerRoomAndBackGivesOneLifeUpToTheMaximum)
     for (Case c : {Case{5, 31}, Case{0, 35}}) {
         World w(kSorcery);
         w.player.changeLife(-c.lifeLost);
-        Session s = w.play(11, "east\nwest\n", {2, 1, 2, 1});
+        Session s = w.play(room::kFirstFloorEastHallway, "east\nwest\n", {2, 1, 2, 1});
         EXPECT_EQ(w.player.life(), c.lifeAfter) << "after losing " << c.lifeLost;
-        EXPECT_EQ(w.roomNumber, 11);
-        EXPECT_EQ(w.room(13).cameFrom(), 11);
+        EXPECT_EQ(w.roomNumber, room::kFirstFloorEastHallway);
+        EXPECT_EQ(w.room(room::kSelenthePrayerRoom).cameFrom(), room::kFirstFloorEastHallway);
         EXPECT_TRUE(inOrder(s.output,
                             {"You push aside the curtain and slip inside the alcove.\n" + kAura +
                                  "Selenthe prayer room\n",
@@ -64,7 +52,7 @@ TEST(FirstFloor, WalkingIntoTheLightPrayerRoomAndBackGivesOneLifeUpToTheMaximum)
 TEST(FirstFloor, EnteringTheDarkPrayerRoomWithOneLifeDiesBeforeItsDescription) {
     World w(kSorcery);
     w.player.changeLife(-34);
-    Session s = w.play(12, "\n");
+    Session s = w.play(room::kVorhaddinPrayerRoom, "\n");
     EXPECT_EQ(s.status, 0);
     EXPECT_EQ(s.output,
               kChill + lines({"",
@@ -75,7 +63,7 @@ TEST(FirstFloor, EnteringTheDarkPrayerRoomWithOneLifeDiesBeforeItsDescription) {
 
 TEST(FirstFloor, PrayingToSelentheHealsAndRaisesEssenceWithoutLimit) {
     World w(kSorcery);
-    Session s = w.play(13, "pray\nkneel\n");
+    Session s = w.play(room::kSelenthePrayerRoom, "pray\nkneel\n");
     EXPECT_EQ(w.player.life(), 35);
     EXPECT_EQ(w.player.essence(), 52);
     std::vector<std::string> r = commandReplies(s.output);
@@ -85,13 +73,13 @@ TEST(FirstFloor, PrayingToSelentheHealsAndRaisesEssenceWithoutLimit) {
 
     World hurt(kSorcery);
     hurt.player.changeLife(-10);
-    hurt.play(13, "pray\n");
+    hurt.play(room::kSelenthePrayerRoom, "pray\n");
     EXPECT_EQ(hurt.player.life(), 25 + 1 + 5);
 }
 
 TEST(FirstFloor, PrayingToVorhaddinChangesNothing) {
     World w(kSorcery);
-    Session s = w.play(12, "kneel\n");
+    Session s = w.play(room::kVorhaddinPrayerRoom, "kneel\n");
     EXPECT_EQ(commandReplies(s.output)[0],
               lines({"You shudder to think of paying any homage to such a vile",
                      "Immortal such as Vorhaddin."}));
@@ -110,7 +98,7 @@ struct Relic {
 };
 
 const Relic kRelics[] = {
-    {12,
+    {room::kVorhaddinPrayerRoom,
      "amulet",
      4,
      "You pick up the amulet and slip it over your neck.\n",
@@ -118,7 +106,7 @@ const Relic kRelics[] = {
      "You don't see any amulet here.\n",
      lines({"The altar has a cloth draped over it, embossed with the",
             "symbol of Vorhaddin, the Dark Immortal."})},
-    {13,
+    {room::kSelenthePrayerRoom,
      "candle",
      3,
      "You pick up the candle and put it into your pack.\n",
@@ -165,10 +153,10 @@ TEST(FirstFloor, TheTapestryNamesOruvaneOnlyOnceTheHistoryBookIsRead) {
                                       "You wonder about the significance of it in this room."});
     const std::string read = lines({"The long tapestry is fairly simple except for the complex",
                                     "Q-design which you recognize as the symbol of Oruvane."});
-    for (int room : {12, 13}) {
+    for (int room : {room::kVorhaddinPrayerRoom, room::kSelenthePrayerRoom}) {
         for (int bookRead : {0, 1}) {
             World w(kSorcery);
-            w.room(3).setFlag(state::library::kBookRead, bookRead);
+            w.room(room::kLibrary).setFlag(state::library::kBookRead, bookRead);
             std::vector<std::string> r =
                 commandReplies(w.play(room, "look tapestry\nlook wall\n").output);
             EXPECT_EQ(r[0], bookRead ? read : unread) << "room " << room << ", book " << bookRead;
@@ -190,60 +178,66 @@ TEST(FirstFloor, PrayerRoomAnswers) {
         lines({"You put your weight and strength behind pushing the altar",
                "but nothing happens.  The altar hasn't budged at all."});
     const Case cases[] = {
-        {12, "move old altar", pushAltar},
-        {13, "move altar", pushAltar},
-        {12, "move amulet", "How about just taking it instead?\n"},
-        {13, "move candle", "How about just taking it instead?\n"},
-        {12, "move", ""},
-        {12, "move the candelabras", "You will get no use from moving the candelabras.\n"},
-        {13, "move cloth", "You don't need to move the cloth.\n"},
-        {12,
+        {room::kVorhaddinPrayerRoom, "move old altar", pushAltar},
+        {room::kSelenthePrayerRoom, "move altar", pushAltar},
+        {room::kVorhaddinPrayerRoom, "move amulet", "How about just taking it instead?\n"},
+        {room::kSelenthePrayerRoom, "move candle", "How about just taking it instead?\n"},
+        {room::kVorhaddinPrayerRoom, "move", ""},
+        {room::kVorhaddinPrayerRoom,
+         "move the candelabras",
+         "You will get no use from moving the candelabras.\n"},
+        {room::kSelenthePrayerRoom, "move cloth", "You don't need to move the cloth.\n"},
+        {room::kVorhaddinPrayerRoom,
          "take cloth",
          lines({"You don't seen any real reason to carry around the cloth, so",
                 "you decide against taking it with you."})},
-        {13, "get candelabra", "You don't need a candelabra.\n"},
-        {13,
+        {room::kSelenthePrayerRoom, "get candelabra", "You don't need a candelabra.\n"},
+        {room::kSelenthePrayerRoom,
          "take tapestry",
          lines({"You don't have the space in your backpack to carry that",
                 "tapestry around with you."})},
-        {12, "take", "What are you trying to get?\n"},
-        {13,
+        {room::kVorhaddinPrayerRoom, "take", "What are you trying to get?\n"},
+        {room::kSelenthePrayerRoom,
          "light candle",
          lines({"While that is a good idea, you feel that this isn't exactly",
                 "the proper time or place to light the candle."})},
-        {13, "light torch", ""},
-        {12, "look candelabras", "Two lit candelabras stand on each side of the altar.\n"},
-        {12, "stand", "You are already standing!\n"},
-        {13, "stand", "You are already standing!\n"},
-        {12,
+        {room::kSelenthePrayerRoom, "light torch", ""},
+        {room::kVorhaddinPrayerRoom,
+         "look candelabras",
+         "Two lit candelabras stand on each side of the altar.\n"},
+        {room::kVorhaddinPrayerRoom, "stand", "You are already standing!\n"},
+        {room::kSelenthePrayerRoom, "stand", "You are already standing!\n"},
+        {room::kVorhaddinPrayerRoom,
          "pray",
          lines({"You shudder to think of paying any homage to such a vile",
                 "Immortal such as Vorhaddin."})},
-        {13, "e", "You can't go in that direction.\n"},
-        {12, "s", "You can't go in that direction.\n"},
-        {13, "north", "You can't go in that direction.\n"},
-        {12, "west", "You can't go in that direction.\n"},
-        {12, "cast sense", "You sense a great deal of Evil coming from this room.\n"},
-        {13, "cast sense", "You sense a great deal of Goodness radiating from this room.\n"},
-        {12,
+        {room::kSelenthePrayerRoom, "e", "You can't go in that direction.\n"},
+        {room::kVorhaddinPrayerRoom, "s", "You can't go in that direction.\n"},
+        {room::kSelenthePrayerRoom, "north", "You can't go in that direction.\n"},
+        {room::kVorhaddinPrayerRoom, "west", "You can't go in that direction.\n"},
+        {room::kVorhaddinPrayerRoom,
+         "cast sense",
+         "You sense a great deal of Evil coming from this room.\n"},
+        {room::kSelenthePrayerRoom,
+         "cast sense",
+         "You sense a great deal of Goodness radiating from this room.\n"},
+        {room::kVorhaddinPrayerRoom,
          "cast history",
          "You sense a great deal of Evil coming from this room.\n",
          kThoughtcraft},
-        {13,
+        {room::kSelenthePrayerRoom,
          "cast history",
          "You sense a great deal of Goodness radiating from this room.\n",
          kThoughtcraft},
-        {13,
+        {room::kSelenthePrayerRoom,
          "cast illuminate",
          lines({"While you got in some good practice, your spell wasn't",
                 "necessarily useful here."})},
-        {12, "dance", ""},
-        {13, "dance", ""},
+        {room::kVorhaddinPrayerRoom, "dance", ""},
+        {room::kSelenthePrayerRoom, "dance", ""},
     };
     for (const Case& c : cases) {
-        World w(c.circle);
-        Session s = w.play(c.room, c.command + "\n");
-        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << "room " << c.room << ": " << c.command;
+        EXPECT_TRUE(repliesWith(c.circle, c.room, c.command, c.reply));
     }
 }
 
@@ -255,14 +249,14 @@ TEST(FirstFloor, PrayerRoomPassagesKeepTheirLength) {
         int lines;
     };
     const Case cases[] = {
-        {12, "look cloth", 3},
-        {13, "look cloth", 3},
-        {12, "look symbol", 4},
-        {13, "look symbols", 4},
-        {12, "take altar", 3},
-        {13, "get altar", 3},
-        {12, "move tapestry", 4},
-        {13, "move tapestry", 5},
+        {room::kVorhaddinPrayerRoom, "look cloth", 3},
+        {room::kSelenthePrayerRoom, "look cloth", 3},
+        {room::kVorhaddinPrayerRoom, "look symbol", 4},
+        {room::kSelenthePrayerRoom, "look symbols", 4},
+        {room::kVorhaddinPrayerRoom, "take altar", 3},
+        {room::kSelenthePrayerRoom, "get altar", 3},
+        {room::kVorhaddinPrayerRoom, "move tapestry", 4},
+        {room::kSelenthePrayerRoom, "move tapestry", 5},
     };
     for (const Case& c : cases) {
         World w(kSorcery);
@@ -273,22 +267,24 @@ TEST(FirstFloor, PrayerRoomPassagesKeepTheirLength) {
     World dark(kSorcery);
     World light(kSorcery);
     const std::string commands = "look cloth\nlook symbols\nmove tapestry\n";
-    std::vector<std::string> d = commandReplies(dark.play(12, commands).output);
-    std::vector<std::string> l = commandReplies(light.play(13, commands).output);
+    std::vector<std::string> d =
+        commandReplies(dark.play(room::kVorhaddinPrayerRoom, commands).output);
+    std::vector<std::string> l =
+        commandReplies(light.play(room::kSelenthePrayerRoom, commands).output);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(d[i], l[i]) << i;
 }
 
 TEST(FirstFloor, LookingAtAPrayerRoomAgainRepeatsOnlyTheDescription) {
-    for (int room : {12, 13}) {
+    for (int room : {room::kVorhaddinPrayerRoom, room::kSelenthePrayerRoom}) {
         World w(kSorcery);
         Session s = w.play(room, "look\nlook room\n");
         const std::string entry = entryText(s.output);
-        const std::string& entered = room == 12 ? kChill : kAura;
+        const std::string& entered = room == room::kVorhaddinPrayerRoom ? kChill : kAura;
         ASSERT_EQ(entry.substr(0, entered.size()), entered);
         std::vector<std::string> r = commandReplies(s.output);
         EXPECT_EQ(r[0], entry.substr(entered.size())) << "room " << room;
         EXPECT_EQ(r[1], r[0]);
-        EXPECT_EQ(w.player.life(), room == 12 ? 34 : 35);
+        EXPECT_EQ(w.player.life(), room == room::kVorhaddinPrayerRoom ? 34 : 35);
     }
 }
 
@@ -302,47 +298,50 @@ TEST(FirstFloor, HallwayAnswers) {
     const std::string moveCurtain = lines({"You move the curtain and take a look behind it to see",
                                            "an altar in a small prayer room."});
     const Case cases[] = {
-        {10, "east", "You can't go in that direction.\n"},
-        {11, "w", "You can't go in that direction.\n"},
-        {10, "look curtain", "You see a heavy curtain covering the doorway.\n"},
-        {11, "look at the curtain", "You see a heavy curtain covering the doorway.\n"},
-        {10, "move curtain", moveCurtain},
-        {11, "move curtain", moveCurtain},
-        {10, "move door", ""},
-        {10, "go north", ""},
-        {10, "cast sense", ""},
-        {11,
+        {room::kFirstFloorWestHallway, "east", "You can't go in that direction.\n"},
+        {room::kFirstFloorEastHallway, "w", "You can't go in that direction.\n"},
+        {room::kFirstFloorWestHallway,
+         "look curtain",
+         "You see a heavy curtain covering the doorway.\n"},
+        {room::kFirstFloorEastHallway,
+         "look at the curtain",
+         "You see a heavy curtain covering the doorway.\n"},
+        {room::kFirstFloorWestHallway, "move curtain", moveCurtain},
+        {room::kFirstFloorEastHallway, "move curtain", moveCurtain},
+        {room::kFirstFloorWestHallway, "move door", ""},
+        {room::kFirstFloorWestHallway, "go north", ""},
+        {room::kFirstFloorWestHallway, "cast sense", ""},
+        {room::kFirstFloorEastHallway,
          "cast sense",
          lines({"You Sense a great deal of Evil energy radiating from", "behind the curtain."})},
-        {11,
+        {room::kFirstFloorEastHallway,
          "cast history",
          lines({"You Sense a great deal of Evil energy radiating from", "behind the curtain."}),
          kThoughtcraft},
-        {11, "cast translate", "You now have the ability to translate foreign languages.\n"},
-        {11,
+        {room::kFirstFloorEastHallway,
+         "cast translate",
+         "You now have the ability to translate foreign languages.\n"},
+        {room::kFirstFloorEastHallway,
          "cast illuminate",
          lines({"While that spell wasn't useful here, you did get in some", "good practice."})},
-        {11, "cast fly", "You don't know that spell.\n"},
-        {10, "dance", ""},
-        {11, "dance", ""},
+        {room::kFirstFloorEastHallway, "cast fly", "You don't know that spell.\n"},
+        {room::kFirstFloorWestHallway, "dance", ""},
+        {room::kFirstFloorEastHallway, "dance", ""},
     };
     for (const Case& c : cases) {
-        World w(c.circle);
-        Session s = w.play(c.room, c.command + "\n", kNoBattle);
-        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << "room " << c.room << ": " << c.command;
-        EXPECT_EQ(w.roomNumber, c.room) << c.command;
+        EXPECT_TRUE(repliesWith(c.circle, c.room, c.command, c.reply, kNoBattle));
     }
 }
 
 TEST(FirstFloor, HallwayCastsPayTheirCost) {
     World w(kThoughtcraft);
-    Session s = w.play(10, "cast history\ncast mental key\n", kNoBattle);
+    Session s = w.play(room::kFirstFloorWestHallway, "cast history\ncast mental key\n", kNoBattle);
     EXPECT_EQ(w.player.essence(), 50 - 5 - 4);
     EXPECT_EQ(commandReplies(s.output)[1], "");
 }
 
 TEST(FirstFloor, TheWayUpIsAFourLineJokeInBothHallways) {
-    for (int room : {10, 11}) {
+    for (int room : {room::kFirstFloorWestHallway, room::kFirstFloorEastHallway}) {
         World w(kSorcery);
         std::vector<std::string> r = commandReplies(w.play(room, "up\nu\n", kNoBattle).output);
         EXPECT_EQ(lineCount(r[0]), 4) << "room " << room;
@@ -353,7 +352,7 @@ TEST(FirstFloor, TheWayUpIsAFourLineJokeInBothHallways) {
 // Looking again shows the description and makes no encounter roll (an unplanned draw
 // would fail the test).
 TEST(FirstFloor, LookingAtAHallwayAgainMakesNoEncounterRoll) {
-    for (int room : {10, 11}) {
+    for (int room : {room::kFirstFloorWestHallway, room::kFirstFloorEastHallway}) {
         World w(kSorcery);
         Session s = w.play(room, "look\nlook hallway\n", kNoBattle);
         std::vector<std::string> r = commandReplies(s.output);
@@ -373,20 +372,35 @@ TEST(FirstFloor, HallwayMoves) {
     };
     const std::string alcove = "You push aside the curtain and slip inside the alcove.\n";
     const Case cases[] = {
-        {10, "north", 14, "1st floor - north hallway\n"},
-        {11, "n", 14, "1st floor - north hallway\n"},
-        {10, "s", 9, "1st floor - south hallway\n"},
-        {11, "south", 9, "1st floor - south hallway\n"},
-        {10, "w", 12, alcove + kChill},
-        {10, "go door", 12, alcove + kChill},
-        {10, "go doorway", 12, alcove + kChill},
-        {11, "e", 13, alcove + kAura},
-        {11, "go doorway", 13, alcove + kAura},
+        {room::kFirstFloorWestHallway,
+         "north",
+         room::kFirstFloorNorthHallway,
+         "1st floor - north hallway\n"},
+        {room::kFirstFloorEastHallway,
+         "n",
+         room::kFirstFloorNorthHallway,
+         "1st floor - north hallway\n"},
+        {room::kFirstFloorWestHallway,
+         "s",
+         room::kFirstFloorSouthHallway,
+         "1st floor - south hallway\n"},
+        {room::kFirstFloorEastHallway,
+         "south",
+         room::kFirstFloorSouthHallway,
+         "1st floor - south hallway\n"},
+        {room::kFirstFloorWestHallway, "w", room::kVorhaddinPrayerRoom, alcove + kChill},
+        {room::kFirstFloorWestHallway, "go door", room::kVorhaddinPrayerRoom, alcove + kChill},
+        {room::kFirstFloorWestHallway, "go doorway", room::kVorhaddinPrayerRoom, alcove + kChill},
+        {room::kFirstFloorEastHallway, "e", room::kSelenthePrayerRoom, alcove + kAura},
+        {room::kFirstFloorEastHallway, "go doorway", room::kSelenthePrayerRoom, alcove + kAura},
     };
     for (const Case& c : cases) {
         World w(kSorcery);
         // The north and south hallways make their own encounter rolls.
-        std::vector<int> draws = c.to == 14 || c.to == 9 ? std::vector<int>{2, 1, 2, 1} : kNoBattle;
+        std::vector<int> draws =
+            c.to == room::kFirstFloorNorthHallway || c.to == room::kFirstFloorSouthHallway
+                ? std::vector<int>{2, 1, 2, 1}
+                : kNoBattle;
         Session s = w.play(c.room, c.command + "\n", draws);
         EXPECT_EQ(w.room(c.to).cameFrom(), c.room) << c.command;
         EXPECT_EQ(commandReplies(s.output)[0].substr(0, c.text.size()), c.text)

@@ -9,16 +9,7 @@
 namespace ts::test {
 namespace {
 
-const std::string kTitle = lines({"-----------------------------------",
-                                  "| Thoughtsmith Demo (Version 1.06) |",
-                                  "-----------------------------------",
-                                  "",
-                                  "----------------------",
-                                  " 1. Play the game ",
-                                  " 2. Read the tutorial ",
-                                  " 3. Quit ",
-                                  "----------------------"}) +
-                           "> ";
+const std::string kTitle = titleMenu();
 
 const std::string kCirclePrompt = lines({"Choose the Circle of Magic you wish to learn",
                                          "",
@@ -60,9 +51,14 @@ TEST(TitleMenu, EndOfInputEndsTheRunQuietly) {
 }
 
 struct EndingCase {
+    const char* name;
     int code;
     std::string text;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EndGame : public ::testing::TestWithParam<EndingCase> {};
 
@@ -76,15 +72,19 @@ TEST_P(EndGame, PrintsItsTextThenWaitsForEnter) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, EndGame,
     ::testing::Values(
-        EndingCase{0, lines({"", "You are dead.  Thank you for playing Thoughtsmith. "})},
-        EndingCase{10, lines({"This game doesn't tolerate such foul language.", "Good-bye."})},
-        EndingCase{999, lines({"", "Running away, eh?"})},
-        EndingCase{6, lines({"", "Thank you for playing Thoughtsmith. "})}));
+        EndingCase{
+            "Death", kEndDeath, lines({"", "You are dead.  Thank you for playing Thoughtsmith. "})},
+        EndingCase{"FoulLanguage",
+                   kEndFoulLanguage,
+                   lines({"This game doesn't tolerate such foul language.", "Good-bye."})},
+        EndingCase{"RunAway", kEndRunAway, lines({"", "Running away, eh?"})},
+        EndingCase{"AnyOtherCode", 6, lines({"", "Thank you for playing Thoughtsmith. "})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EndGame, SummarisedEndingsKeepTheirLineCounts) {
     for (auto [code, count] : {std::pair{3, 5}, std::pair{4, 3}}) {
         StringConsole c("\n");
-        c.run([&] { endGame(code); });
+        c.run([code = code] { endGame(code); });
         std::string out = c.output();
         EXPECT_EQ(countOf(out, "\n"), count + 2) << code;
         EXPECT_FALSE(out.starts_with("\n")) << code << " has no empty line first";

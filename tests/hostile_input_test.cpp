@@ -76,26 +76,28 @@ TEST(HostileInput, NumbersOutsideAnIntAtEveryMenu) {
 }
 
 TEST(HostileInput, NumbersOutsideAnIntAtThePuzzleLocks) {
-    World w(1);
-    Session grid = w.play(4, "open door\n" + kHuge + "\nlook\n", {2, 1, 1});
+    World w(kSorcery);
+    Session grid =
+        w.play(room::kSecondFloorWestHallway, "open door\n" + kHuge + "\nlook\n", {2, 1, 1});
     EXPECT_TRUE(inOrder(grid.output,
                         {"What is the missing number > ",
                          "The door doesn't open.  Your guess must have been wrong.\n",
                          "\n> "}));
-    World v(1);
-    Session sequence = v.play(14, "open door\n-" + kHuge + "\n", {2, 1, 1});
+    World v(kSorcery);
+    Session sequence =
+        v.play(room::kFirstFloorNorthHallway, "open door\n-" + kHuge + "\n", {2, 1, 1});
     EXPECT_TRUE(inOrder(sequence.output, {"The door remains very closed and very locked.\n"}));
 }
 
 TEST(HostileInput, NumbersOutsideAnIntAtTheBattleMenu) {
-    World w(1);
-    w.room(1).exitOp(state::dungeon::kStairDoor, "openDoor");
-    Session s = w.play(1, "up\n" + kHuge + "\n1\n", {1, 5, 13, 0, 5});
+    World w(kSorcery);
+    w.room(room::kDungeonHallway).open(state::dungeon::kStairDoor);
+    Session s = w.play(room::kDungeonHallway, "up\n" + kHuge + "\n1\n", {1, 5, 13, 0, 5});
     EXPECT_TRUE(inOrder(s.output,
                         {"2. Cast a spell\n> ",
                          "That was not a proper choice. Choose again. > ",
                          "cries out and dies"}));
-    EXPECT_EQ(w.roomNumber, 2);
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
 }
 
 // A reply that writes a typed word back writes its control characters as '?', so a command
@@ -126,6 +128,10 @@ struct EndCase {
     std::string lastOutput;  // what the run printed last: the read that met the end
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EndOfInput : public ::testing::TestWithParam<EndCase> {};
 
 // At every kind of read the end of input ends the run at once with status 0, and nothing
@@ -133,7 +139,7 @@ class EndOfInput : public ::testing::TestWithParam<EndCase> {};
 TEST_P(EndOfInput, EndsTheRunQuietly) {
     const EndCase& c = GetParam();
     World w(c.circle);
-    w.room(1).exitOp(state::dungeon::kStairDoor, "openDoor");
+    w.room(room::kDungeonHallway).open(state::dungeon::kStairDoor);
     Session s = w.play(c.room, c.input, c.draws);
     EXPECT_EQ(s.status, 0);
     EXPECT_TRUE(s.output.ends_with(c.lastOutput)) << s.output;
@@ -142,23 +148,58 @@ TEST_P(EndOfInput, EndsTheRunQuietly) {
 INSTANTIATE_TEST_SUITE_P(
     Reads, EndOfInput,
     ::testing::Values(
-        EndCase{"CommandLine", 1, 0, "", {}, "\n> "},
-        EndCase{
-            "EnterWaitInTheTutorial", 1, 0, "tutorial\n1\n", {}, "Press ENTER to continue...\n"},
-        EndCase{"TutorialMenu", 1, 0, "tutorial\n", {}, "---------------------\n> "},
+        EndCase{"CommandLine", kSorcery, room::kDungeonCell, "", {}, "\n> "},
+        EndCase{"EnterWaitInTheTutorial",
+                kSorcery,
+                room::kDungeonCell,
+                "tutorial\n1\n",
+                {},
+                "Press ENTER to continue...\n"},
+        EndCase{"TutorialMenu",
+                kSorcery,
+                room::kDungeonCell,
+                "tutorial\n",
+                {},
+                "---------------------\n> "},
         EndCase{"EnterWaitOfAnEnding",
-                1,
-                0,
+                kSorcery,
+                room::kDungeonCell,
                 "cast illuminate\nkill self\n",
                 {},
                 "Press ENTER to exit.\n"},
-        EndCase{"GridAnswer", 1, 4, "open door\n\n\n", {2, 1, 1}, "What is the missing number > "},
-        EndCase{"SequenceAnswer", 1, 14, "open door\n", {2, 1, 1}, "____\n> "},
-        EndCase{"QuestionDoorLetter", 1, 5, "open door\n", {2, 1}, "d. COBOL\n> "},
-        EndCase{"DoubleDoorsName", 1, 9, "open doors\n", {2, 1}, "Great Being?'\n> "},
-        EndCase{"BattleMenu", 1, 1, "up\n", {1, 5}, "2. Cast a spell\n> "},
-        EndCase{"BattleSpellPrompt", 1, 1, "up\n2\n", {1, 5}, "Cast which spell > "},
-        EndCase{"VictoryWait", 1, 19, "", {}, "Press ENTER to exit.\n"}),
+        EndCase{"GridAnswer",
+                kSorcery,
+                room::kSecondFloorWestHallway,
+                "open door\n\n\n",
+                {2, 1, 1},
+                "What is the missing number > "},
+        EndCase{"SequenceAnswer",
+                kSorcery,
+                room::kFirstFloorNorthHallway,
+                "open door\n",
+                {2, 1, 1},
+                "____\n> "},
+        EndCase{"QuestionDoorLetter",
+                kSorcery,
+                room::kSecondFloorEastHallway,
+                "open door\n",
+                {2, 1},
+                "d. COBOL\n> "},
+        EndCase{"DoubleDoorsName",
+                kSorcery,
+                room::kFirstFloorSouthHallway,
+                "open doors\n",
+                {2, 1},
+                "Great Being?'\n> "},
+        EndCase{
+            "BattleMenu", kSorcery, room::kDungeonHallway, "up\n", {1, 5}, "2. Cast a spell\n> "},
+        EndCase{"BattleSpellPrompt",
+                kSorcery,
+                room::kDungeonHallway,
+                "up\n2\n",
+                {1, 5},
+                "Cast which spell > "},
+        EndCase{"VictoryWait", kSorcery, room::kCoast, "", {}, "Press ENTER to exit.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,36 +14,6 @@
 namespace ts::test {
 namespace {
 
-constexpr int kNorthHallway = 2;
-constexpr int kLibrary = 3;
-
-// The encounter roll of a hallway entry that starts no battle.
-const std::vector<int> kNoBattle = {2, 1};
-
-std::vector<int> entries(int n) {
-    std::vector<int> draws;
-    for (int i = 0; i < n; ++i) draws.insert(draws.end(), kNoBattle.begin(), kNoBattle.end());
-    return draws;
-}
-
-// Room 8 belongs to another room group: once it is built, entering it makes the
-// hallway's encounter draws; the stand-in it has until then makes none. A visit with no
-// draws planned tells which of the two is in place.
-std::vector<int> drawsEnteringSouthHallway() {
-    World probe(1);
-    try {
-        probe.play(8, "");
-    } catch (const std::logic_error&) {
-        return kNoBattle;
-    }
-    return {};
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 const std::string kUnreadableSign =
     lines({"The sign is written in a strange script which is ",
            "unfamiliar to you.  You stare at the sign awhile longer",
@@ -53,8 +23,8 @@ const std::string kUnreadableSign =
 // Room 2
 
 TEST(NorthHallway, EntryCoolsThenDescribesThenRolls) {
-    World w(1);
-    Session s = w.play(kNorthHallway, "", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorNorthHallway, "", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u) << s.output;
     EXPECT_TRUE(r[0].starts_with("2nd floor - north hallway\n\n"));
@@ -70,44 +40,48 @@ TEST(NorthHallway, MovesPrintTheirLinesAndMarkTheDestination) {
         std::vector<int> drawsThere;
     };
     const std::vector<Case> cases = {
-        {"n", 1, lines({"You descend the stairs to the dungeon."}), {}},
-        {"north", 1, lines({"You descend the stairs to the dungeon."}), {}},
-        {"d", 1, lines({"You descend the stairs to the dungeon."}), {}},
-        {"down", 1, lines({"You descend the stairs to the dungeon."}), {}},
-        {"e", 5, lines({"You walk down the hallway.", "", "2nd floor - east hallway"}), kNoBattle},
+        {"n", room::kDungeonHallway, lines({"You descend the stairs to the dungeon."}), {}},
+        {"north", room::kDungeonHallway, lines({"You descend the stairs to the dungeon."}), {}},
+        {"d", room::kDungeonHallway, lines({"You descend the stairs to the dungeon."}), {}},
+        {"down", room::kDungeonHallway, lines({"You descend the stairs to the dungeon."}), {}},
+        {"e",
+         room::kSecondFloorEastHallway,
+         lines({"You walk down the hallway.", "", "2nd floor - east hallway"}),
+         kNoBattle},
         {"east",
-         5,
+         room::kSecondFloorEastHallway,
          lines({"You walk down the hallway.", "", "2nd floor - east hallway"}),
          kNoBattle},
         {"w",
-         4,
+         room::kSecondFloorWestHallway,
          lines({"You walk down the hallway to the west.", "", "2nd floor - west hallway"}),
          kNoBattle},
         {"west",
-         4,
+         room::kSecondFloorWestHallway,
          lines({"You walk down the hallway to the west.", "", "2nd floor - west hallway"}),
          kNoBattle},
-        {"s", 3, lines({"You open the door and enter the room.", "Library"}), {}},
-        {"south", 3, lines({"You open the door and enter the room.", "Library"}), {}},
+        {"s", room::kLibrary, lines({"You open the door and enter the room.", "Library"}), {}},
+        {"south", room::kLibrary, lines({"You open the door and enter the room.", "Library"}), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
-        World w(1);
-        Session s = w.play(kNorthHallway, c.input + "\n", kNoBattle + c.drawsThere);
+        World w(kSorcery);
+        Session s =
+            w.play(room::kSecondFloorNorthHallway, c.input + "\n", kNoBattle + c.drawsThere);
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u) << s.output;
         EXPECT_TRUE(r[1].starts_with(c.departure)) << r[1];
-        EXPECT_EQ(w.room(c.to).cameFrom(), kNorthHallway);
-        if (c.to != 1) {
+        EXPECT_EQ(w.room(c.to).cameFrom(), room::kSecondFloorNorthHallway);
+        if (c.to != room::kDungeonHallway) {
             EXPECT_EQ(w.roomNumber, c.to);
         }
     }
 }
 
 TEST(NorthHallway, BoilingWaterCoolsWhenCarriedInFromTheWestHallway) {
-    World w(2);
+    World w(kElementalism);
     w.player.addItem("boiling water", 1);
-    Session s = w.play(4, "north\nlook\n", entries(2));
+    Session s = w.play(room::kSecondFloorWestHallway, "north\nlook\n", noBattles(2));
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u) << s.output;
     // North from the west hallway has no departure line: the cooling comes first.
@@ -117,15 +91,15 @@ TEST(NorthHallway, BoilingWaterCoolsWhenCarriedInFromTheWestHallway) {
     EXPECT_EQ(countOf(s.output, "cooled off"), 1);  // looking again neither cools nor rolls
     EXPECT_EQ(w.player.hasItem("boiling water"), 0);
     EXPECT_EQ(w.player.hasItem("flask of water"), 1);
-    EXPECT_EQ(w.room(kNorthHallway).cameFrom(), 4);
-    EXPECT_EQ(w.roomNumber, kNorthHallway);
+    EXPECT_EQ(w.room(room::kSecondFloorNorthHallway).cameFrom(), room::kSecondFloorWestHallway);
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
 }
 
 TEST(NorthHallway, BoilingWaterStaysHotWhenComingUpFromTheDungeon) {
-    World w(2);
+    World w(kElementalism);
     w.player.addItem("boiling water", 1);
-    w.room(kNorthHallway).setCameFrom(1);
-    Session s = w.play(kNorthHallway, "", kNoBattle);
+    w.room(room::kSecondFloorNorthHallway).setCameFrom(room::kDungeonHallway);
+    Session s = w.play(room::kSecondFloorNorthHallway, "", kNoBattle);
     EXPECT_EQ(countOf(s.output, "cooled off"), 0);
     EXPECT_EQ(w.player.hasItem("boiling water"), 1);
     EXPECT_EQ(w.player.hasItem("flask of water"), 0);
@@ -138,16 +112,16 @@ TEST(NorthHallway, SignIsReadableOnlyWithTranslateActive) {
         std::string lastReply;
     };
     const std::vector<Case> cases = {
-        {1, "read sign", kUnreadableSign},
-        {1, "look at the sign", kUnreadableSign},
+        {kSorcery, "read sign", kUnreadableSign},
+        {kSorcery, "look at the sign", kUnreadableSign},
         // A wytch who does not know Translate: the spell query's own empty line first.
-        {2, "read sign", "\n" + kUnreadableSign},
-        {3, "look sign", "\n" + kUnreadableSign},
-        {1,
+        {kElementalism, "read sign", "\n" + kUnreadableSign},
+        {kThoughtcraft, "look sign", "\n" + kUnreadableSign},
+        {kSorcery,
          "cast translate\nread sign",
          lines({"With the aid of your Translate spell, you are able to",
                 "read the sign.  It says 'LIBRARY'."})},
-        {1,
+        {kSorcery,
          "cast translate\nlook sign",
          lines({"With the aid of your Translate spell, you are able to ",
                 "read the sign.  It says 'LIBRARY'."})},
@@ -155,7 +129,7 @@ TEST(NorthHallway, SignIsReadableOnlyWithTranslateActive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         World w(c.circle);
-        Session s = w.play(kNorthHallway, c.input + "\n", kNoBattle);
+        Session s = w.play(room::kSecondFloorNorthHallway, c.input + "\n", kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 3u);
         EXPECT_EQ(r[r.size() - 2], c.lastReply);
@@ -163,8 +137,8 @@ TEST(NorthHallway, SignIsReadableOnlyWithTranslateActive) {
 }
 
 TEST(NorthHallway, TranslateCastElsewhereMakesTheSignReadable) {
-    World w(1);
-    Session s = w.play(kLibrary, "cast translate\nnorth\nread sign\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kLibrary, "cast translate\nnorth\nread sign\n", kNoBattle);
     EXPECT_TRUE(inOrder(s.output,
                         {"You cast the Translate spell.\n",
                          "2nd floor - north hallway",
@@ -183,30 +157,25 @@ TEST(NorthHallway, RepliesByCommand) {
     const std::string practice =
         lines({"While there is no use for your spell here, you do ", "get in some practice."});
     const std::vector<Case> cases = {
-        {1, "look corridor", corridor},
-        {1, "look at the hall", corridor},
-        {1,
+        {kSorcery, "look corridor", corridor},
+        {kSorcery, "look at the hall", corridor},
+        {kSorcery,
          "cast translate",
          lines({"You cast the Translate spell.  You now have the ",
                 "ability to read strange and foreign languages."})},
-        {1, "cast sense", practice},
-        {3, "cast mental key", practice},
-        {1, "cast fire spear", lines({"You don't know that spell."})},
-        {1, "read book", ""},
-        {1, "read", ""},
-        {1, "u", ""},
-        {1, "up", ""},
-        {1, "exit", ""},
-        {1, "", ""},
+        {kSorcery, "cast sense", practice},
+        {kThoughtcraft, "cast mental key", practice},
+        {kSorcery, "cast fire spear", lines({"You don't know that spell."})},
+        {kSorcery, "read book", ""},
+        {kSorcery, "read", ""},
+        {kSorcery, "u", ""},
+        {kSorcery, "up", ""},
+        {kSorcery, "exit", ""},
+        {kSorcery, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(c.circle);
-        Session s = w.play(kNorthHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u) << s.output;
-        EXPECT_EQ(r[1], c.reply);
-        EXPECT_EQ(w.roomNumber, kNorthHallway);
+        EXPECT_TRUE(
+            repliesWith(c.circle, room::kSecondFloorNorthHallway, c.input, c.reply, kNoBattle));
     }
 }
 
@@ -224,22 +193,18 @@ TEST(NorthHallway, LooksOfSummarisedTextsKeepTheirLineCounts) {
         {"look stairs", 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(1);
-        Session s = w.play(kNorthHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u);
-        EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+        EXPECT_TRUE(
+            repliesWith(kSorcery, room::kSecondFloorNorthHallway, c.input, c.lines, kNoBattle));
     }
-    World w(1);
-    Session s = w.play(kNorthHallway, "look\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorNorthHallway, "look\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     EXPECT_EQ(r[1], r[0]);
 }
 
 TEST(NorthHallway, SpellsCostTheirEssence) {
-    World w(1);
-    w.play(kNorthHallway, "cast sense\ncast translate\n", kNoBattle);
+    World w(kSorcery);
+    w.play(room::kSecondFloorNorthHallway, "cast sense\ncast translate\n", kNoBattle);
     EXPECT_EQ(w.player.essence(), 50 - 3 - 4);
     EXPECT_EQ(w.player.isSpellActive("translate"), 1);
 }
@@ -248,8 +213,8 @@ TEST(NorthHallway, SpellsCostTheirEssence) {
 // Room 3
 
 TEST(Library, EntryDescribesWithoutAnEncounterRoll) {
-    World w(1);
-    Session s = w.play(kLibrary, "look\n");
+    World w(kSorcery);
+    Session s = w.play(room::kLibrary, "look\n");
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_TRUE(r[0].starts_with("Library\n\n"));
@@ -258,8 +223,8 @@ TEST(Library, EntryDescribesWithoutAnEncounterRoll) {
 }
 
 TEST(Library, LookingAtTheBookReadsItToo) {
-    World w(2);
-    Session s = w.play(kLibrary, "look at the book\n");
+    World w(kElementalism);
+    Session s = w.play(room::kLibrary, "look at the book\n");
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(lineCount(r[1]), 17) << r[1];
@@ -267,8 +232,8 @@ TEST(Library, LookingAtTheBookReadsItToo) {
 }
 
 TEST(Library, TheBookSetsTheFlagAndCanBeReadAgain) {
-    World w(3);
-    Session s = w.play(kLibrary, "look at the pedestal\nread the book\nlook book\n");
+    World w(kThoughtcraft);
+    Session s = w.play(room::kLibrary, "look at the pedestal\nread the book\nlook book\n");
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[1], "There is a large book laying upon the pedestal.\n");
@@ -277,13 +242,13 @@ TEST(Library, TheBookSetsTheFlagAndCanBeReadAgain) {
         r[2],
         {"The History of Oruvane", "capital Q", ".\n\n", "Selenthe", "Vorhaddin", "Kalvestra"}));
     EXPECT_EQ(r[3], r[2]);
-    EXPECT_EQ(w.room(kLibrary).flag(state::library::kBookRead), 1);
+    EXPECT_EQ(w.room(room::kLibrary).flag(state::library::kBookRead), 1);
     EXPECT_TRUE(historyBookRead(w.rooms));
 }
 
 TEST(Library, TheBookUnreadLeavesTheFlagClear) {
-    World w(3);
-    w.play(kLibrary, "look books\nread books\ntake book\n");
+    World w(kThoughtcraft);
+    w.play(room::kLibrary, "look books\nread books\ntake book\n");
     EXPECT_FALSE(historyBookRead(w.rooms));
 }
 
@@ -295,15 +260,15 @@ TEST(Library, TakeScrollTeachesTheCirclesSpellOnce) {
         int cost;
     };
     const std::vector<Case> cases = {
-        {1, "Acid Burn spell.", "Acid Burn", 5},
-        {2, "Fire Wind spell.", "Fire Wind", 25},
-        {3, "Psychic Blast spell.", "Psychic Blast", 6},
-        {4, "Drain spell.", "Drain", 7},
+        {kSorcery, "Acid Burn spell.", "Acid Burn", 5},
+        {kElementalism, "Fire Wind spell.", "Fire Wind", 25},
+        {kThoughtcraft, "Psychic Blast spell.", "Psychic Blast", 6},
+        {kSpirit, "Drain spell.", "Drain", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spell);
         World w(c.circle);
-        Session s = w.play(kLibrary, "take the scroll\nget scroll\n");
+        Session s = w.play(room::kLibrary, "take the scroll\nget scroll\n");
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 4u);
         EXPECT_EQ(r[1],
@@ -316,14 +281,14 @@ TEST(Library, TakeScrollTeachesTheCirclesSpellOnce) {
         ASSERT_EQ(w.player.spellCount(), 5);
         EXPECT_EQ(w.player.spellName(4), c.spell);
         EXPECT_EQ(w.player.spellCost(4), c.cost);
-        EXPECT_EQ(w.room(kLibrary).hasItem("scroll"), 0);
+        EXPECT_EQ(w.room(room::kLibrary).hasItem("scroll"), 0);
         EXPECT_EQ(w.player.hasItem("scroll"), 0);
     }
 }
 
 TEST(Library, TheLearnedSpellCanBeCast) {
-    World w(3);
-    Session s = w.play(kLibrary, "take scroll\ncast psychic blast\n");
+    World w(kThoughtcraft);
+    Session s = w.play(room::kLibrary, "take scroll\ncast psychic blast\n");
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[2], "");  // of no use here: no reply, the Essence spent
@@ -331,8 +296,8 @@ TEST(Library, TheLearnedSpellCanBeCast) {
 }
 
 TEST(Library, LookBooksBeforeAndAfterTranslate) {
-    World w(1);
-    Session s = w.play(kLibrary, "look books\ncast translate\nlook books\n");
+    World w(kSorcery);
+    Session s = w.play(room::kLibrary, "look books\ncast translate\nlook books\n");
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(lineCount(r[1]), 4) << r[1];
@@ -342,8 +307,8 @@ TEST(Library, LookBooksBeforeAndAfterTranslate) {
 }
 
 TEST(Library, LookBooksWithoutKnowingTranslate) {
-    World w(3);
-    Session s = w.play(kLibrary, "look books\n");
+    World w(kThoughtcraft);
+    Session s = w.play(room::kLibrary, "look books\n");
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 3u);
     // The spell query's own empty line, then the four-line text.
@@ -361,63 +326,63 @@ TEST(Library, RepliesByCommand) {
     const std::string whatRead = lines({"What are you trying to read?"});
     const std::string whatTake = lines({"What are you trying to take?"});
     const std::vector<Case> cases = {
-        {1, "e", noWay},
-        {1, "east", noWay},
-        {1, "w", noWay},
-        {1, "west", noWay},
-        {1, "eat", lines({"Hey, you shouldn't be eating or drinking in the library!"})},
-        {1, "eat the book", lines({"Hey, you shouldn't be eating or drinking in the library!"})},
+        {kSorcery, "e", noWay},
+        {kSorcery, "east", noWay},
+        {kSorcery, "w", noWay},
+        {kSorcery, "west", noWay},
+        {kSorcery, "eat", lines({"Hey, you shouldn't be eating or drinking in the library!"})},
+        {kSorcery,
+         "eat the book",
+         lines({"Hey, you shouldn't be eating or drinking in the library!"})},
         // drink is a common command: the potion rules answer (here with nothing).
-        {1, "drink", "\n"},
-        {1,
+        {kSorcery, "drink", "\n"},
+        {kSorcery,
          "sit",
          lines({"You don't have the time right now to sit.  You should be",
                 "more concerned with escaping from this place."})},
-        {1, "look shelf", lines({"The shelves are stacked with many dusty scrolls and books."})},
-        {1, "look shelves", lines({"The shelves are stacked with many dusty scrolls and books."})},
-        {1,
+        {kSorcery,
+         "look shelf",
+         lines({"The shelves are stacked with many dusty scrolls and books."})},
+        {kSorcery,
+         "look shelves",
+         lines({"The shelves are stacked with many dusty scrolls and books."})},
+        {kSorcery,
          "look bench",
          lines({"It is a fairly ordinary bench next to the table.  Through your",
                 "ingenuity, you surmised that people once used to sit on it."})},
-        {1,
+        {kSorcery,
          "look chair",
          lines({"It is a fairly ordinary bench next to the table.  Through your",
                 "ingenuity, you surmised that people once used to sit on it."})},
-        {1,
+        {kSorcery,
          "look table",
          lines({"A table...you've seen one of these before, so it's nothing new.",
                 "An old, dust-smeared bench is next to the table."})},
-        {1,
+        {kSorcery,
          "read books",
          lines({"It would take you years to even try and read all of the books",
                 "in this library.  Try reading the book on the pedestal instead",
                 "(hint...hint)."})},
-        {1, "read scroll", lines({"Try taking a scroll first before reading it."})},
-        {1, "read scrolls", lines({"Try taking a scroll first before reading it."})},
-        {1, "read", whatRead},
-        {1, "read pedestal", whatRead},
-        {1,
+        {kSorcery, "read scroll", lines({"Try taking a scroll first before reading it."})},
+        {kSorcery, "read scrolls", lines({"Try taking a scroll first before reading it."})},
+        {kSorcery, "read", whatRead},
+        {kSorcery, "read pedestal", whatRead},
+        {kSorcery,
          "take books",
          lines({"You cannot take the books.  They are not yours.",
                 "But you can try and read them instead."})},
-        {1, "take", whatTake},
-        {1, "get the lamp", whatTake},
-        {1, "move table", ""},
-        {1, "move", ""},
-        {1, "cast translate", lines({"You cast the Translate spell."})},
-        {1, "cast unlock", ""},
-        {2, "cast fire spear", ""},
-        {1, "xyzzy", ""},
-        {1, "", ""},
+        {kSorcery, "take", whatTake},
+        {kSorcery, "get the lamp", whatTake},
+        {kSorcery, "move table", ""},
+        {kSorcery, "move", ""},
+        {kSorcery, "cast translate", lines({"You cast the Translate spell."})},
+        {kSorcery, "cast unlock", ""},
+        {kElementalism, "cast fire spear", ""},
+        {kSorcery, "xyzzy", ""},
+        {kSorcery, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(c.circle);
-        Session s = w.play(kLibrary, c.input + "\n");
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u) << s.output;
-        EXPECT_EQ(r[1], c.reply);
-        EXPECT_EQ(w.roomNumber, kLibrary);
+        EXPECT_TRUE(repliesWith(c.circle, room::kLibrary, c.input, c.reply));
     }
 }
 
@@ -445,12 +410,7 @@ TEST(Library, SummarisedRepliesKeepTheirLineCounts) {
         {"look lamp", 7},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(3);
-        Session s = w.play(kLibrary, c.input + "\n");
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u);
-        EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+        EXPECT_TRUE(repliesWith(kThoughtcraft, room::kLibrary, c.input, c.lines));
     }
 }
 
@@ -462,13 +422,13 @@ TEST(NorthHallwayAndLibrary, DroppedItemsStayInTheRoom) {
         std::string takeReply;
     };
     const std::vector<Case> cases = {
-        {kNorthHallway, kNoBattle, ""},
-        {kLibrary, {}, "What are you trying to take?\n"},
+        {room::kSecondFloorNorthHallway, kNoBattle, ""},
+        {room::kLibrary, {}, "What are you trying to take?\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         {
-            World w(1);
+            World w(kSorcery);
             w.player.addItem("stone", 2);
             Session s = w.play(c.room, "drop the stone\ndrop elixer\ntake stone\n", c.draws);
             std::vector<std::string> r = replies(s.output);
@@ -481,7 +441,7 @@ TEST(NorthHallwayAndLibrary, DroppedItemsStayInTheRoom) {
             EXPECT_EQ(w.room(c.room).hasItem("elixer"), 0);
         }
         {
-            World w(1);
+            World w(kSorcery);
             Session s = w.play(c.room, "drop stone\n", c.draws);
             std::vector<std::string> r = replies(s.output);
             ASSERT_EQ(r.size(), 3u) << s.output;
@@ -491,24 +451,24 @@ TEST(NorthHallwayAndLibrary, DroppedItemsStayInTheRoom) {
 }
 
 TEST(Library, NorthLeadsToTheNorthHallway) {
-    World w(1);
-    Session s = w.play(kLibrary, "n\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kLibrary, "n\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_GE(r.size(), 2u);
     EXPECT_TRUE(r[1].starts_with(
         lines({"You exit the library through the north exit.", "2nd floor - north hallway"})))
         << r[1];
-    EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kLibrary);
-    EXPECT_EQ(w.roomNumber, kNorthHallway);
+    EXPECT_EQ(w.room(room::kSecondFloorNorthHallway).cameFrom(), room::kLibrary);
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
 }
 
 TEST(Library, SouthLeadsToTheSouthHallway) {
-    World w(1);
-    Session s = w.play(kLibrary, "south\n", drawsEnteringSouthHallway());
+    World w(kSorcery);
+    Session s = w.play(room::kLibrary, "south\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_GE(r.size(), 2u);
     EXPECT_TRUE(r[1].starts_with("You exit the library through the south exit.\n")) << r[1];
-    EXPECT_EQ(w.room(8).cameFrom(), kLibrary);
+    EXPECT_EQ(w.room(room::kSecondFloorSouthHallway).cameFrom(), room::kLibrary);
 }
 
 }  // namespace

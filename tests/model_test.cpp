@@ -111,7 +111,7 @@ TEST(Player, CastingNeedsStrictlyMoreEssenceThanTheCost) {
 
 TEST(Player, LookupLowerCasesTheStoredNamesAndNeedsLowerCaseQueries) {
     Player p(50, 35);
-    startCircle(p, 2);
+    startCircle(p, kElementalism);
     StringConsole c("");
     p.showSpells();
     EXPECT_EQ(p.findSpell("Fire Spear"), -1);
@@ -151,7 +151,7 @@ TEST(Player, DeathCarriesTheEndCodeGiven) {
 
 TEST(Player, StatsShowCurrentValuesAndSpells) {
     Player p(50, 35);
-    startCircle(p, 4);
+    startCircle(p, kSpirit);
     p.changeLife(-5);
     StringConsole c("");
     p.showStats();
@@ -222,44 +222,55 @@ struct SetUpWorld : ::testing::TestWithParam<int> {};
 TEST_P(SetUpWorld, GivesTheStartingState) {
     const int circle = GetParam();
     World w(circle);
-    EXPECT_EQ(w.room(23).number(), 23);
-    EXPECT_EQ(w.room(0).exitQuery(state::dungeon::kCellDoor, "isLocked"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(state::dungeon::kCellDoor, "isClosed"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(state::dungeon::kCellDoor, "getMisc"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(state::dungeon::kPassage, "isClosed"), 1);
-    EXPECT_EQ(w.room(0).exitQuery(state::dungeon::kPassage, "getMisc"), 1);
-    EXPECT_EQ(w.room(0).flag(state::dungeon::kCellMark), 1);
-    EXPECT_EQ(w.room(0).hasItem("stone"), 1);
-    EXPECT_EQ(w.room(1).exitQuery(state::dungeon::kStairDoor, "isClosed"), 1);
-    EXPECT_EQ(w.room(1).hasItem("Pez dispenser"), 1);
-    EXPECT_EQ(w.room(1).hasItem("iron key"), circle == 4 ? 1 : 0);
-    EXPECT_EQ(w.room(3).hasItem("scroll"), 1);
-    EXPECT_EQ(w.room(4).exitQuery(state::puzzle_doors::kApothecaryDoor, "isLocked"), 1);
-    EXPECT_EQ(w.room(6).exitQuery(state::apothecary::kChestLock, "isLocked"), 1);
-    EXPECT_EQ(w.room(6).exitQuery(state::apothecary::kChestLock, "getMisc"), 1);
-    EXPECT_EQ(w.room(6).flag(state::apothecary::kChestScroll), 1);
-    EXPECT_EQ(w.room(6).hasItem("scroll"), circle == 2 ? 1 : 0);
-    EXPECT_EQ(w.room(6).hasItem("empty flask"), circle == 2 ? 1 : 0);
-    EXPECT_EQ(w.room(6).itemTotal(), circle == 2 ? 8 : 5) << "blue, two red, green, clear";
-    EXPECT_EQ(w.room(9).exitQuery(state::south_hallways::kDoubleDoors, "isLocked"), 1);
-    EXPECT_EQ(w.room(12).hasItem("amulet"), 1);
-    EXPECT_EQ(w.room(13).hasItem("candle"), 1);
-    EXPECT_EQ(w.room(14).exitQuery(state::treasury::kTreasuryDoor, "isLocked"), 1);
-    EXPECT_EQ(w.room(15).flag(state::treasury::kTreasuryMark), 1);
-    EXPECT_EQ(w.room(15).itemTotal(), 4);
-    EXPECT_EQ(w.room(18).exitQuery(state::outside::kRuinsHole, "isClosed"), 1);
-    EXPECT_EQ(w.room(18).exitQuery(state::outside::kRuinsHole, "getMisc"), 1);
-    EXPECT_EQ(w.room(18).itemTotal(), 100);
-    EXPECT_EQ(w.room(21).exitQuery(state::outside::kBeam, "isLocked"), circle == 4 ? 0 : 1);
-    EXPECT_EQ(w.room(21).exitQuery(state::outside::kBeam, "isClosed"), circle == 4 ? 0 : 1);
+    EXPECT_EQ(w.room(room::kSouthOfRuins).number(), 23);
+    EXPECT_EQ(w.room(room::kDungeonCell).exitQuery(state::dungeon::kCellDoor, "isLocked"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).exitQuery(state::dungeon::kCellDoor, "isClosed"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).exitQuery(state::dungeon::kCellDoor, "getMisc"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).exitQuery(state::dungeon::kPassage, "isClosed"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).exitQuery(state::dungeon::kPassage, "getMisc"), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).flag(state::dungeon::kCellMark), 1);
+    EXPECT_EQ(w.room(room::kDungeonCell).hasItem("stone"), 1);
+    EXPECT_EQ(w.room(room::kDungeonHallway).exitQuery(state::dungeon::kStairDoor, "isClosed"), 1);
+    EXPECT_EQ(w.room(room::kDungeonHallway).hasItem("Pez dispenser"), 1);
+    EXPECT_EQ(w.room(room::kDungeonHallway).hasItem("iron key"), circle == kSpirit ? 1 : 0);
+    EXPECT_EQ(w.room(room::kLibrary).hasItem("scroll"), 1);
+    EXPECT_EQ(w.room(room::kSecondFloorWestHallway)
+                  .exitQuery(state::puzzle_doors::kApothecaryDoor, "isLocked"),
+              1);
+    EXPECT_EQ(w.room(room::kApothecary).exitQuery(state::apothecary::kChestLock, "isLocked"), 1);
+    EXPECT_EQ(w.room(room::kApothecary).exitQuery(state::apothecary::kChestLock, "getMisc"), 1);
+    EXPECT_EQ(w.room(room::kApothecary).flag(state::apothecary::kChestScroll), 1);
+    EXPECT_EQ(w.room(room::kApothecary).hasItem("scroll"), circle == kElementalism ? 1 : 0);
+    EXPECT_EQ(w.room(room::kApothecary).hasItem("empty flask"), circle == kElementalism ? 1 : 0);
+    EXPECT_EQ(w.room(room::kApothecary).itemTotal(), circle == kElementalism ? 8 : 5)
+        << "blue, two red, green, clear";
+    EXPECT_EQ(w.room(room::kFirstFloorSouthHallway)
+                  .exitQuery(state::south_hallways::kDoubleDoors, "isLocked"),
+              1);
+    EXPECT_EQ(w.room(room::kVorhaddinPrayerRoom).hasItem("amulet"), 1);
+    EXPECT_EQ(w.room(room::kSelenthePrayerRoom).hasItem("candle"), 1);
+    EXPECT_EQ(
+        w.room(room::kFirstFloorNorthHallway).exitQuery(state::treasury::kTreasuryDoor, "isLocked"),
+        1);
+    EXPECT_EQ(w.room(room::kTreasury).flag(state::treasury::kTreasuryMark), 1);
+    EXPECT_EQ(w.room(room::kTreasury).itemTotal(), 4);
+    EXPECT_EQ(w.room(room::kRuins).exitQuery(state::outside::kRuinsHole, "isClosed"), 1);
+    EXPECT_EQ(w.room(room::kRuins).exitQuery(state::outside::kRuinsHole, "getMisc"), 1);
+    EXPECT_EQ(w.room(room::kRuins).itemTotal(), 100);
+    EXPECT_EQ(w.room(room::kTempleWithStatues).exitQuery(state::outside::kBeam, "isLocked"),
+              circle == kSpirit ? 0 : 1);
+    EXPECT_EQ(w.room(room::kTempleWithStatues).exitQuery(state::outside::kBeam, "isClosed"),
+              circle == kSpirit ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Circles, SetUpWorld, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Circles, SetUpWorld,
+                         ::testing::Values(kSorcery, kElementalism, kThoughtcraft, kSpirit),
+                         CircleName());
 
 TEST(SetUpWorld, ApothecaryListsItsItemsInOrder) {
-    World w(2);
+    World w(kElementalism);
     StringConsole c("");
-    w.room(6).showItems();
+    w.room(room::kApothecary).showItems();
     EXPECT_EQ(c.output(),
               lines({"blue potion (1)",
                      "red potion (2)",

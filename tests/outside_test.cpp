@@ -11,10 +11,6 @@
 namespace ts::test {
 namespace {
 
-constexpr int kSorcery = 1;
-constexpr int kThoughtcraft = 3;
-constexpr int kSpirit = 4;
-
 constexpr std::string_view kBeamShown =
     "south.  A bright column of light is coming out of the floor which\n"
     "seems to lead to a hole in the ground.\n";
@@ -28,10 +24,10 @@ constexpr std::string_view kNorthwestHint =
 TEST(TempleWithStatues, ASpiritCharacterFloatsDownOnceThroughTheBeam) {
     World w(kSpirit);
     // The hall below after the battle, so that the column leads back up.
-    w.room(16).setFlag(state::ceremonial::kDarkOffering, 1);
-    w.room(16).setFlag(state::ceremonial::kLightOffering, 1);
-    w.room(16).addItem("Thoughtsmith body", 1);
-    Session s = w.play(21, "down\nup\ndown\n");
+    w.room(room::kCeremonialCentre).setFlag(state::ceremonial::kDarkOffering, 1);
+    w.room(room::kCeremonialCentre).setFlag(state::ceremonial::kLightOffering, 1);
+    w.room(room::kCeremonialCentre).addItem("Thoughtsmith body", 1);
+    Session s = w.play(room::kTempleWithStatues, "down\nup\ndown\n");
 
     EXPECT_TRUE(inOrder(s.output,
                         {"Temple with statues\n\n",
@@ -45,26 +41,26 @@ TEST(TempleWithStatues, ASpiritCharacterFloatsDownOnceThroughTheBeam) {
                          kInsigniaShown,
                          "\n> ",
                          kCannotGo}));
-    EXPECT_EQ(w.roomNumber, 21);
-    EXPECT_EQ(w.room(16).cameFrom(), 21);
-    EXPECT_EQ(w.room(21).exitQuery(state::outside::kBeam, "isClosed"), 1);
-    EXPECT_EQ(w.room(21).exitQuery(state::outside::kBeam, "isLocked"), 1);
+    EXPECT_EQ(w.roomNumber, room::kTempleWithStatues);
+    EXPECT_EQ(w.room(room::kCeremonialCentre).cameFrom(), room::kTempleWithStatues);
+    EXPECT_EQ(w.room(room::kTempleWithStatues).isClosed(state::outside::kBeam), 1);
+    EXPECT_EQ(w.room(room::kTempleWithStatues).isLocked(state::outside::kBeam), 1);
 }
 
 TEST(TempleWithStatues, OtherCirclesNeverFindTheBeam) {
-    for (int circle : {1, 2, 3}) {
-        SCOPED_TRACE("circle " + std::to_string(circle));
+    for (int circle : {kSorcery, kElementalism, kThoughtcraft}) {
+        SCOPED_TRACE(circleName(circle));
         World w(circle);
-        Session s = w.play(21, "down\n");
+        Session s = w.play(room::kTempleWithStatues, "down\n");
         EXPECT_TRUE(inOrder(s.output, {kInsigniaShown, "\n> ", kCannotGo}));
         EXPECT_EQ(countOf(s.output, "column of light"), 0);
-        EXPECT_EQ(w.roomNumber, 21);
+        EXPECT_EQ(w.roomNumber, room::kTempleWithStatues);
     }
 }
 
 TEST(TempleWithStatues, LooksAndWalls) {
     World w(kSorcery);
-    Session s = w.play(21, "look insignia\nup\nwest\nlook cobwebs\ns\n");
+    Session s = w.play(room::kTempleWithStatues, "look insignia\nup\nwest\nlook cobwebs\ns\n");
     EXPECT_TRUE(inOrder(s.output,
                         {"> You see a strange, intricate Q-shaped insignia design on\n"
                          "the floor.\n",
@@ -73,17 +69,17 @@ TEST(TempleWithStatues, LooksAndWalls) {
                          kCannotGo,
                          "\n> \n> You leave the temple.\n",
                          "\nYou are standing in front of a temple."}));
-    EXPECT_EQ(w.roomNumber, 22);
-    EXPECT_EQ(w.room(22).cameFrom(), 21);
+    EXPECT_EQ(w.roomNumber, room::kFrontOfTemple);
+    EXPECT_EQ(w.room(room::kFrontOfTemple).cameFrom(), room::kTempleWithStatues);
 
-    w.room(3).setFlag(state::library::kBookRead, 1);
-    Session t = w.play(21, "look symbol\n");
+    w.room(room::kLibrary).setFlag(state::library::kBookRead, 1);
+    Session t = w.play(room::kTempleWithStatues, "look symbol\n");
     EXPECT_TRUE(inOrder(t.output, {"> This strange Q-shaped symbol represents Oruvane.\n"}));
 }
 
 TEST(FrontOfTemple, HasNoTitleLineAndLeadsUpAndDown) {
     World w(kSorcery);
-    Session s = w.play(22, "climb tree\nse\n");
+    Session s = w.play(room::kFrontOfTemple, "climb tree\nse\n");
     EXPECT_EQ(s.output.rfind("\nYou are standing in front of a temple.  A winding path leads\n"
                              "down to the south.\n\n> ",
                              0),
@@ -93,11 +89,11 @@ TEST(FrontOfTemple, HasNoTitleLineAndLeadsUpAndDown) {
                          "Flying a kite?\n",
                          "You walk down the winding trail.\n",
                          kRuinsTitle}));
-    EXPECT_EQ(w.room(18).cameFrom(), 22);
+    EXPECT_EQ(w.room(room::kRuins).cameFrom(), room::kFrontOfTemple);
 
-    Session t = w.play(22, "north\n");
+    Session t = w.play(room::kFrontOfTemple, "north\n");
     EXPECT_TRUE(inOrder(t.output, {"You enter the temple.\n", "Temple with statues\n"}));
-    EXPECT_EQ(w.room(21).cameFrom(), 22);
+    EXPECT_EQ(w.room(room::kTempleWithStatues).cameFrom(), room::kFrontOfTemple);
 }
 
 TEST(FrontOfTemple, LooksAndSpells) {
@@ -137,12 +133,12 @@ TEST(FrontOfTemple, LooksAndSpells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         World w(c.circle);
-        Session s = w.play(22, std::string(c.command) + "\n");
+        Session s = w.play(room::kFrontOfTemple, std::string(c.command) + "\n");
         const std::vector<std::string> parts = replies(s.output);
         ASSERT_EQ(parts.size(), 3u) << s.output;
         EXPECT_TRUE(parts[1].starts_with(c.start)) << parts[1];
         EXPECT_EQ(lineCount(parts[1]), c.lines) << parts[1];
-        EXPECT_EQ(w.roomNumber, 22);
+        EXPECT_EQ(w.roomNumber, room::kFrontOfTemple);
     }
 }
 
@@ -159,21 +155,21 @@ TEST(Ruins, WalkingNorthwestTakesOneOrTwoWords) {
                    Case{"west", false}}) {
         SCOPED_TRACE(c.command);
         World w(kSorcery);
-        Session s = w.play(18, std::string(c.command) + "\n");
+        Session s = w.play(room::kRuins, std::string(c.command) + "\n");
         if (c.leaves) {
             EXPECT_TRUE(inOrder(s.output, {"> You walk up the trail to the northwest.\n"}));
-            EXPECT_EQ(w.roomNumber, 22);
-            EXPECT_EQ(w.room(22).cameFrom(), 18);
+            EXPECT_EQ(w.roomNumber, room::kFrontOfTemple);
+            EXPECT_EQ(w.room(room::kFrontOfTemple).cameFrom(), room::kRuins);
         } else {
             EXPECT_TRUE(inOrder(s.output, {"> ", kNorthwestHint}));
-            EXPECT_EQ(w.roomNumber, 18);
+            EXPECT_EQ(w.roomNumber, room::kRuins);
         }
     }
 }
 
 TEST(Ruins, KeepsNoiseWords) {
     World w(kSorcery);
-    Session s = w.play(18, "look at rubble\nlook rubble\nexit the game\nlook west\n");
+    Session s = w.play(room::kRuins, "look at rubble\nlook rubble\nexit the game\nlook west\n");
     // "at" is the object looked at, so the ruins are described again; "exit the game" is
     // not the quit line here.
     EXPECT_TRUE(inOrder(s.output,
@@ -184,44 +180,44 @@ TEST(Ruins, KeepsNoiseWords) {
                          "into the ground.\n",
                          "\n> \n> Ruins\n\n"}));
     EXPECT_EQ(countOf(s.output, kRuinsTitle), 3);
-    EXPECT_EQ(w.roomNumber, 18);
+    EXPECT_EQ(w.roomNumber, room::kRuins);
 }
 
 TEST(Ruins, TheHoleDownOpensOnlyFromTheTunnel) {
     World w(kSorcery);
-    Session before = w.play(18, "down\n");
+    Session before = w.play(room::kRuins, "down\n");
     EXPECT_TRUE(inOrder(before.output, {"> You can't go in that direction.\n"}));
-    EXPECT_EQ(w.roomNumber, 18);
+    EXPECT_EQ(w.roomNumber, room::kRuins);
 
-    w.room(18).exitOp(state::outside::kRuinsHole,
-                      "setMisc");  // what climbing out of the tunnel does
-    Session after = w.play(18, "d\n");
+    w.room(room::kRuins)
+        .clearMisc(state::outside::kRuinsHole);  // what climbing out of the tunnel does
+    Session after = w.play(room::kRuins, "d\n");
     EXPECT_TRUE(inOrder(after.output,
                         {"> You move away the rubble and move into the hole in\nthe ground.\n"}));
-    EXPECT_EQ(w.room(7).cameFrom(), 18);
+    EXPECT_EQ(w.room(room::kTunnel).cameFrom(), room::kRuins);
 }
 
 TEST(Ruins, StonesAreTakenFromThePileAndDroppedBack) {
     World w(kSorcery);
-    Session s = w.play(18, "take stone\nget rock\ndrop stone\ntake pebble\n");
+    Session s = w.play(room::kRuins, "take stone\nget rock\ndrop stone\ntake pebble\n");
     EXPECT_EQ(countOf(s.output, "You pick up a stone and place it in your pack.\n"), 2);
     // The drop and the unknown object get no reply.
     EXPECT_TRUE(s.output.ends_with("pack.\n\n> \n> \n> ")) << s.output;
-    EXPECT_EQ(w.room(18).items().entries().at(0).count, 99);
+    EXPECT_EQ(w.room(room::kRuins).items().entries().at(0).count, 99);
     ASSERT_EQ(w.player.inventory().entries().size(), 1u);
     EXPECT_EQ(w.player.inventory().entries()[0].count, 1);
 }
 
 TEST(Ruins, NoStoneIsPickedUpOnceThePileIsGone) {
     World w(kSorcery);
-    for (int i = 0; i < 100; ++i) w.room(18).removeItem("stone");
-    ASSERT_EQ(w.room(18).itemTotal(), 0);
-    Session s = w.play(18, "take stone\n");
+    for (int i = 0; i < 100; ++i) w.room(room::kRuins).removeItem("stone");
+    ASSERT_EQ(w.room(room::kRuins).itemTotal(), 0);
+    Session s = w.play(room::kRuins, "take stone\n");
     EXPECT_EQ(countOf(s.output, "You pick up a stone"), 0);
     EXPECT_EQ(countOf(s.output, "You have nothing to drop."), 0);
     EXPECT_TRUE(inOrder(s.output, {"> There are no loose stones left to pick up.\n"}));
     EXPECT_EQ(w.player.hasItem("stone"), 0);
-    EXPECT_EQ(w.room(18).itemTotal(), 0);
+    EXPECT_EQ(w.room(room::kRuins).itemTotal(), 0);
 }
 
 TEST(Ruins, LooksSearchesAndSpells) {
@@ -245,24 +241,24 @@ TEST(Ruins, LooksSearchesAndSpells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         World w(kSorcery);
-        Session s = w.play(18, std::string(c.command) + "\n");
+        Session s = w.play(room::kRuins, std::string(c.command) + "\n");
         EXPECT_TRUE(inOrder(s.output, {"> ", c.reply}));
     }
 
     // A spell known here is paid for and does nothing more.
     World w(kSorcery);
-    Session s = w.play(18, "cast illuminate\n");
+    Session s = w.play(room::kRuins, "cast illuminate\n");
     EXPECT_EQ(w.player.essence(), 48);
     EXPECT_TRUE(s.output.ends_with("south.\n\n> \n> ")) << s.output;
 }
 
 TEST(Ruins, EastLeadsToTheCoastWithoutTouchingItsCameFrom) {
     World w(kSorcery);
-    w.room(19).setCameFrom(5);
-    Session s = w.play(18, "east\n\n");
+    w.room(room::kCoast).setCameFrom(room::kSecondFloorEastHallway);
+    Session s = w.play(room::kRuins, "east\n\n");
     EXPECT_TRUE(inOrder(
         s.output, {"> \nYou have reached the edge of the small island.", "CONGRATULATIONS!"}));
-    EXPECT_EQ(w.room(19).cameFrom(), 5);
+    EXPECT_EQ(w.room(room::kCoast).cameFrom(), room::kSecondFloorEastHallway);
     EXPECT_EQ(s.status, 0);
 }
 
@@ -286,21 +282,21 @@ TEST(SouthOfRuins, AnswersWhatItDoesNotKnow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         World w(kSorcery);
-        Session s = w.play(23, std::string(c.command) + "\n");
+        Session s = w.play(room::kSouthOfRuins, std::string(c.command) + "\n");
         EXPECT_TRUE(inOrder(s.output, {"in the middle of it.\n\n> ", c.reply}));
-        EXPECT_EQ(w.roomNumber, 23);
+        EXPECT_EQ(w.roomNumber, room::kSouthOfRuins);
     }
 
     // A cast is paid for and answered with nothing more.
     World w(kSorcery);
-    Session s = w.play(23, "cast sense\n");
+    Session s = w.play(room::kSouthOfRuins, "cast sense\n");
     EXPECT_EQ(w.player.essence(), 47);
     EXPECT_TRUE(s.output.ends_with("in the middle of it.\n\n> \n> ")) << s.output;
 }
 
 TEST(SouthOfRuins, TheShrubberyPassageAndTheWayBackNorth) {
     World w(kSorcery);
-    Session s = w.play(23, "east\nlook bushes\nnorth\n");
+    Session s = w.play(room::kSouthOfRuins, "east\nlook bushes\nnorth\n");
     const std::string_view card = "\n        Expert Shrubber\n";
     EXPECT_EQ(countOf(s.output, card), 2);
     EXPECT_TRUE(inOrder(s.output,
@@ -309,13 +305,51 @@ TEST(SouthOfRuins, TheShrubberyPassageAndTheWayBackNorth) {
                          "decide not to try.\n",
                          "> You walk to the north.\n",
                          kRuinsTitle}));
-    EXPECT_EQ(w.room(18).cameFrom(), 23);
-    EXPECT_EQ(w.roomNumber, 18);
+    EXPECT_EQ(w.room(room::kRuins).cameFrom(), room::kSouthOfRuins);
+    EXPECT_EQ(w.roomNumber, room::kRuins);
+}
+
+// The looks the walkthroughs and the tests above pass by.
+TEST(Outside, LooksOffTheWay) {
+    struct Case {
+        int room;
+        std::string command;
+        std::string reply;
+    };
+    const Case cases[] = {
+        {room::kTempleWithStatues,
+         "look floor",
+         lines({"There is a large insignia on the floor of the temple."})},
+        {room::kTempleWithStatues,
+         "look statues",
+         lines({"You gaze at the various statues.  They appear to be very old",
+                "depictions of people long dead."})},
+        {room::kRuins,
+         "look hole",
+         lines({"A very faint, dry breeze drifts up out of the hole.  You",
+                "peer inside, but it is far too dark to see anything down",
+                "there."})},
+        {room::kSouthOfRuins,
+         "look engravings",
+         lines({"You stare at the engravings for a while, but you can't tell",
+                "whether they are important or not.  You conclude that they",
+                "are just decoration."})},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(repliesWith(kSorcery, c.room, c.command, c.reply));
+}
+
+TEST(SouthOfRuins, LookingAgainRepeatsTheDescription) {
+    World w(kSorcery);
+    Session s = w.play(room::kSouthOfRuins, "look\nlook room\n");
+    std::vector<std::string> r = commandReplies(s.output);
+    ASSERT_EQ(r.size(), 3u) << s.output;
+    EXPECT_EQ(r[0], entryText(s.output));
+    EXPECT_EQ(r[1], r[0]);
 }
 
 TEST(Coast, TheVictoryWaitsForEnterAndEndsWithStatusZero) {
     World w(kSorcery);
-    Session s = w.play(19, "\nlook\n");
+    Session s = w.play(room::kCoast, "\nlook\n");
     EXPECT_EQ(s.output,
               lines({"",
                      "You have reached the edge of the small island.  A small, sandy",
@@ -332,13 +366,13 @@ TEST(Coast, TheVictoryWaitsForEnterAndEndsWithStatusZero) {
                      "",
                      "Press ENTER to exit."}));
     EXPECT_EQ(s.status, 0);
-    EXPECT_EQ(w.roomNumber, 999);  // the game loop ends; no command is read here
+    EXPECT_EQ(w.roomNumber, kGameOver);  // the game loop ends; no command is read here
 
     // Without ENTER the game is still waiting at the coast when the input runs out.
     World waiting(kSorcery);
-    Session t = waiting.play(19, "");
+    Session t = waiting.play(room::kCoast, "");
     EXPECT_TRUE(t.output.ends_with("\n\n\nPress ENTER to exit.\n")) << t.output;
-    EXPECT_EQ(waiting.roomNumber, 19);
+    EXPECT_EQ(waiting.roomNumber, room::kCoast);
 }
 
 }  // namespace

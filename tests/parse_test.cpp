@@ -17,9 +17,14 @@ CommandWords readAndTidy(std::string_view line) {
 }
 
 struct WordsCase {
+    std::string_view name;
     std::string_view line;
     std::string_view w1, w2, w3, w4;
 };
+
+void PrintTo(const WordsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TidyWords : public ::testing::TestWithParam<WordsCase> {};
 
@@ -34,17 +39,19 @@ TEST_P(TidyWords, SplitsLowerCasesAndDropsNoise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, TidyWords,
-    ::testing::Values(WordsCase{"   Take  THE   Key   \n", "take", "key", "", ""},
-                      WordsCase{"look at the door\n", "look", "door", "", ""},
-                      WordsCase{"unlock door with key\n", "unlock", "door", "key", ""},
-                      // "a" has been passed by the time it moves into position 1.
-                      WordsCase{"the a box\n", "a", "box", "", ""},
-                      WordsCase{"with\n", "", "", "", ""},
-                      WordsCase{"one two three four five\n", "one", "two", "three", "four"},
-                      // Word 4 is never tested.
-                      WordsCase{"look x y the\n", "look", "x", "y", "the"},
-                      WordsCase{"\tcast\tmental\tkey\r\n", "cast", "mental", "key", ""},
-                      WordsCase{"\n", "", "", "", ""}));
+    ::testing::Values(
+        WordsCase{"SpacesAndCapitals", "   Take  THE   Key   \n", "take", "key", "", ""},
+        WordsCase{"NoiseWordsDropped", "look at the door\n", "look", "door", "", ""},
+        WordsCase{"WithDropped", "unlock door with key\n", "unlock", "door", "key", ""},
+        // "a" has been passed by the time it moves into position 1.
+        WordsCase{"ArticleMovedFirstStays", "the a box\n", "a", "box", "", ""},
+        WordsCase{"OnlyANoiseWord", "with\n", "", "", "", ""},
+        WordsCase{"FifthWordDropped", "one two three four five\n", "one", "two", "three", "four"},
+        // Word 4 is never tested.
+        WordsCase{"FourthWordNeverTested", "look x y the\n", "look", "x", "y", "the"},
+        WordsCase{"TabsAndCrLf", "\tcast\tmental\tkey\r\n", "cast", "mental", "key", ""},
+        WordsCase{"EmptyLine", "\n", "", "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadCommand, BlankLineLeavesWordsAsTheyWere) {
     StringConsole c("   \n");
@@ -83,7 +90,7 @@ TEST(ReadLine, KeepsAtMostItsLengthAndReadsTheRestAway) {
 }
 
 TEST(ReadCommand, OddBytesAreKeptButOnlyAsciiIsLowerCased) {
-    StringConsole c(std::string("T\xC3\x89ST a\0b\n", 11));
+    StringConsole c(std::string("T\xC3\x89ST a\0b\n", 10));
     CommandWords w;
     readCommand(w);
     EXPECT_EQ(w.w1, "t\xC3\x89st");
@@ -98,11 +105,16 @@ TEST(ReadCommand, EndOfInputEndsTheRun) {
 }
 
 struct ChoiceCase {
+    std::string_view name;
     std::string_view input;
     int expected;
     std::string_view output;
     std::string_view leftOver;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
@@ -119,18 +131,34 @@ TEST_P(ReadChoice, AnswersReprompts) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ReadChoice,
     ::testing::Values(
-        ChoiceCase{"2\nrest\n", 2, "", "rest"},
-        ChoiceCase{"7\n1\nrest\n", 1, "That was not a proper choice. \n> ", "rest"},
+        ChoiceCase{"InRange", "2\nrest\n", 2, "", "rest"},
+        ChoiceCase{
+            "OutOfRangeAsksAgain", "7\n1\nrest\n", 1, "That was not a proper choice. \n> ", "rest"},
         // Out of range keeps the rest of the line: the next number on it is read.
-        ChoiceCase{"9 3\nrest\n", 3, "That was not a proper choice. \n> ", "rest"},
-        ChoiceCase{"abc\n1\nrest\n", 1, "That was not a proper choice. Choose again. > ", "rest"},
-        ChoiceCase{"2x 3\n1\nrest\n", 1, "That was not a proper choice.  Choose again. > ", "rest"},
-        ChoiceCase{"2 abc\n", 2, "", "abc"}, ChoiceCase{"\n\n  3\nrest\n", 3, "", "rest"},
-        ChoiceCase{"99999999999999999999\n2\nrest\n",
+        ChoiceCase{"OutOfRangeReadsOnTheSameLine",
+                   "9 3\nrest\n",
+                   3,
+                   "That was not a proper choice. \n> ",
+                   "rest"},
+        ChoiceCase{"NotANumberAsksAgain",
+                   "abc\n1\nrest\n",
+                   1,
+                   "That was not a proper choice. Choose again. > ",
+                   "rest"},
+        ChoiceCase{"TrailingLettersAskAgain",
+                   "2x 3\n1\nrest\n",
+                   1,
+                   "That was not a proper choice.  Choose again. > ",
+                   "rest"},
+        ChoiceCase{"RestOfTheLineIsLeft", "2 abc\n", 2, "", "abc"},
+        ChoiceCase{"BlankLinesPassedOver", "\n\n  3\nrest\n", 3, "", "rest"},
+        ChoiceCase{"TooLargeAsksAgain",
+                   "99999999999999999999\n2\nrest\n",
                    2,
                    "That was not a proper choice. Choose again. > ",
                    "rest"},
-        ChoiceCase{"2\r\nrest\r\n", 2, "", "rest"}));
+        ChoiceCase{"CrLf", "2\r\nrest\r\n", 2, "", "rest"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadChoice, EndOfInputEndsTheRunInsteadOfAskingAgain) {
     for (std::string_view input : {"", "abc\n", "7\n", "2x\n"}) {

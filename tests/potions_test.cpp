@@ -23,6 +23,10 @@ struct PotionCase {
     std::vector<std::string> left;  // what is carried afterwards
 };
 
+void PrintTo(const PotionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DrinkPotion : public ::testing::TestWithParam<PotionCase> {};
 
 TEST_P(DrinkPotion, AppliesTheFirstMatchingRule) {

@@ -15,10 +15,6 @@
 namespace ts::test {
 namespace {
 
-constexpr int kNorthHallway = 2;
-constexpr int kWestHallway = 4;
-constexpr int kEastHallway = 5;
-
 // The lines of a text; a last line without its line break counts too.
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> out;
@@ -32,34 +28,18 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 // The encounter roll of a hallway entry that starts no battle.
-const std::vector<int> kNoBattle = {2, 1};
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Room 8 belongs to another room group: once it is built, entering it makes the
-// hallway's encounter draws; the stand-in it has until then makes none. A visit with no
-// draws planned tells which of the two is in place.
-std::vector<int> drawsEnteringSouthHallway() {
-    World probe(1);
-    try {
-        probe.play(8, "");
-    } catch (const std::logic_error&) {
-        return kNoBattle;
-    }
-    return {};
-}
-
 bool doorOpen(World& w) {
-    return w.room(kWestHallway).exitQuery(state::puzzle_doors::kApothecaryDoor, "isClosed") == 0 &&
-           w.room(kWestHallway).exitQuery(state::puzzle_doors::kApothecaryDoor, "isLocked") == 0;
+    return w.room(room::kSecondFloorWestHallway).isClosed(state::puzzle_doors::kApothecaryDoor) ==
+               0 &&
+           w.room(room::kSecondFloorWestHallway).isLocked(state::puzzle_doors::kApothecaryDoor) ==
+               0;
 }
 
 bool doorShut(World& w) {
-    return w.room(kWestHallway).exitQuery(state::puzzle_doors::kApothecaryDoor, "isClosed") == 1 &&
-           w.room(kWestHallway).exitQuery(state::puzzle_doors::kApothecaryDoor, "isLocked") == 1;
+    return w.room(room::kSecondFloorWestHallway).isClosed(state::puzzle_doors::kApothecaryDoor) ==
+               1 &&
+           w.room(room::kSecondFloorWestHallway).isLocked(state::puzzle_doors::kApothecaryDoor) ==
+               1;
 }
 
 // ---------------------------------------------------------------------------
@@ -97,8 +77,8 @@ std::string attempt(const Grid& g, const std::string& verdict) {
 }
 
 TEST(WestHallway, EntryDescribesThenRolls) {
-    World w(1);
-    Session s = w.play(kWestHallway, "", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorWestHallway, "", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(r[0].starts_with("2nd floor - west hallway\n\n"));
@@ -106,8 +86,8 @@ TEST(WestHallway, EntryDescribesThenRolls) {
 }
 
 TEST(WestHallway, WestIsRefusedUntilTheLockIsSolved) {
-    World w(1);
-    Session s = w.play(kWestHallway,
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorWestHallway,
                        "west\nopen door\n17\nopen door\nunlock door\nw\n",
                        kNoBattle + std::vector<int>{1});
     std::vector<std::string> r = replies(s.output);
@@ -120,7 +100,7 @@ TEST(WestHallway, WestIsRefusedUntilTheLockIsSolved) {
     EXPECT_EQ(r[3], alreadyOpen);
     EXPECT_EQ(r[4], alreadyOpen);
     EXPECT_TRUE(r[5].starts_with("You walk into the room.\n")) << r[5];
-    EXPECT_EQ(w.room(6).cameFrom(), kWestHallway);
+    EXPECT_EQ(w.room(room::kApothecary).cameFrom(), room::kSecondFloorWestHallway);
     EXPECT_TRUE(doorOpen(w));
 }
 
@@ -128,8 +108,8 @@ TEST(WestHallway, EachGridTakesItsOwnAnswer) {
     for (const Grid& g : kGrids) {
         SCOPED_TRACE(g.draw);
         {
-            World w(1);
-            Session s = w.play(kWestHallway,
+            World w(kSorcery);
+            Session s = w.play(room::kSecondFloorWestHallway,
                                "open door\n" + std::to_string(g.answer) + "\n",
                                kNoBattle + std::vector<int>{g.draw});
             std::vector<std::string> r = replies(s.output);
@@ -138,8 +118,8 @@ TEST(WestHallway, EachGridTakesItsOwnAnswer) {
             EXPECT_TRUE(doorOpen(w));
         }
         {
-            World w(1);
-            Session s = w.play(kWestHallway,
+            World w(kSorcery);
+            Session s = w.play(room::kSecondFloorWestHallway,
                                "unlock door\n" + std::to_string(g.answer + 1) + "\n",
                                kNoBattle + std::vector<int>{g.draw});
             std::vector<std::string> r = replies(s.output);
@@ -151,10 +131,11 @@ TEST(WestHallway, EachGridTakesItsOwnAnswer) {
 }
 
 TEST(WestHallway, EveryAttemptDrawsAFreshGrid) {
-    World w(1);
+    World w(kSorcery);
     // 7 is wrong for the first grid, right for the second.
-    Session s =
-        w.play(kWestHallway, "open door\n7\nopen door\n7\n", kNoBattle + std::vector<int>{1, 2});
+    Session s = w.play(room::kSecondFloorWestHallway,
+                       "open door\n7\nopen door\n7\n",
+                       kNoBattle + std::vector<int>{1, 2});
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[1], attempt(kGrids[0], kWrong));
@@ -179,8 +160,8 @@ TEST(WestHallway, TheAnswerIsTheNumberAtTheStartOfItsLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answerLines);
-        World w(1);
-        Session s = w.play(kWestHallway,
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorWestHallway,
                            "open door\n" + c.answerLines + "look floor\n",
                            kNoBattle + std::vector<int>{1});
         std::vector<std::string> r = replies(s.output);
@@ -196,8 +177,8 @@ TEST(WestHallway, TheAnswerIsTheNumberAtTheStartOfItsLine) {
 }
 
 TEST(WestHallway, OpeningAnythingButTheDoorDrawsNoGrid) {
-    World w(1);
-    Session s = w.play(kWestHallway, "open chest\nunlock\nopen the\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorWestHallway, "open chest\nunlock\nopen the\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 5u);
     for (int i = 1; i <= 3; ++i)
@@ -209,8 +190,8 @@ TEST(WestHallway, SignIsReadableOnlyWithTranslateActive) {
     const std::string apothecary =
         lines({"Your Translate spell deciphers the sign's message.", "It says APOTHECARY."});
     {
-        World w(1);
-        Session s = w.play(kWestHallway,
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorWestHallway,
                            "look sign\nread sign\ncast translate\nlook sign\nread sign\n",
                            kNoBattle);
         std::vector<std::string> r = replies(s.output);
@@ -223,8 +204,8 @@ TEST(WestHallway, SignIsReadableOnlyWithTranslateActive) {
     }
     {
         // No Translate at all: the spell query's own empty line, then the same three lines.
-        World w(2);
-        Session s = w.play(kWestHallway, "read sign\n", kNoBattle);
+        World w(kElementalism);
+        Session s = w.play(room::kSecondFloorWestHallway, "read sign\n", kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 3u);
         EXPECT_TRUE(r[1].starts_with("\n")) << r[1];
@@ -262,13 +243,8 @@ TEST(WestHallway, RepliesByCommand) {
         {1, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(c.circle);
-        Session s = w.play(kWestHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u) << s.output;
-        EXPECT_EQ(r[1], c.reply);
-        EXPECT_EQ(w.roomNumber, kWestHallway);
+        EXPECT_TRUE(
+            repliesWith(c.circle, room::kSecondFloorWestHallway, c.input, c.reply, kNoBattle));
     }
 }
 
@@ -290,20 +266,16 @@ TEST(WestHallway, SummarisedRepliesKeepTheirLineCounts) {
         {1, "look wall", 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(c.circle);
-        Session s = w.play(kWestHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u);
-        EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+        EXPECT_TRUE(
+            repliesWith(c.circle, room::kSecondFloorWestHallway, c.input, c.lines, kNoBattle));
     }
 }
 
 TEST(WestHallway, ElixerTurnsBoilingWaterIntoAnElixer) {
-    World w(2);
+    World w(kElementalism);
     w.player.learnSpell("Elixer", 6);
     w.player.addItem("boiling water", 1);
-    Session s = w.play(kWestHallway, "cast elixer\ncast elixer\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorWestHallway, "cast elixer\ncast elixer\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(lineCount(r[1]), 3) << r[1];
@@ -317,21 +289,21 @@ TEST(WestHallway, ElixerTurnsBoilingWaterIntoAnElixer) {
 
 TEST(WestHallway, NorthAndSouthLeave) {
     {
-        World w(1);
-        Session s = w.play(kWestHallway, "n\n", kNoBattle + kNoBattle);
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorWestHallway, "n\n", kNoBattle + kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("2nd floor - north hallway\n")) << r[1];  // no message
-        EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kWestHallway);
-        EXPECT_EQ(w.roomNumber, kNorthHallway);
+        EXPECT_EQ(w.room(room::kSecondFloorNorthHallway).cameFrom(), room::kSecondFloorWestHallway);
+        EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
     }
     {
-        World w(1);
-        Session s = w.play(kWestHallway, "south\n", kNoBattle + drawsEnteringSouthHallway());
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorWestHallway, "south\n", noBattles(2));
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("You walk further down the hall.\n")) << r[1];
-        EXPECT_EQ(w.room(8).cameFrom(), kWestHallway);
+        EXPECT_EQ(w.room(room::kSecondFloorSouthHallway).cameFrom(), room::kSecondFloorWestHallway);
     }
 }
 
@@ -343,8 +315,8 @@ const std::string kPassage3Wrong = "You receive a small shock for your incorrect
 const std::string kUnmoved = "The door remains quiet and completely unmoving.\n";
 
 TEST(EastHallway, EntryDescribesThenRolls) {
-    World w(1);
-    Session s = w.play(kEastHallway, "", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorEastHallway, "", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(r[0].starts_with("2nd floor - east hallway\n\n"));
@@ -352,8 +324,8 @@ TEST(EastHallway, EntryDescribesThenRolls) {
 }
 
 TEST(EastHallway, ThreeRightAnswersShowTheProgrammers) {
-    World w(1);
-    Session s = w.play(kEastHallway, "open\nc\nd\na\neast\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\na\neast\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     // entry, then question 1, 2 and 3 each ending in its own "> ", the verdict, east.
     ASSERT_EQ(r.size(), 7u) << s.output;
@@ -374,12 +346,14 @@ TEST(EastHallway, ThreeRightAnswersShowTheProgrammers) {
     EXPECT_EQ(countOf(s.output, kUnmoved), 0);
     EXPECT_EQ(r[5], "You cannot go in that direction.\n");
     EXPECT_EQ(w.player.life(), 35);
-    EXPECT_EQ(w.roomNumber, kEastHallway);
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorEastHallway);
 }
 
 TEST(EastHallway, AnswersAreTheFirstCharacterOfTheirLine) {
-    World w(1);
-    Session s = w.play(kEastHallway, "unlock the door\n\n   c is my answer\nd.\nabc\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorEastHallway,
+                       "unlock the door\n\n   c is my answer\nd.\nabc\n",
+                       kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;
     EXPECT_EQ(lineCount(r[4]), 9) << r[4];
@@ -387,8 +361,8 @@ TEST(EastHallway, AnswersAreTheFirstCharacterOfTheirLine) {
 }
 
 TEST(EastHallway, AnUpperCaseRightLetterIsWrong) {
-    World w(1);
-    Session s = w.play(kEastHallway, "open door\nC\nd\na\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorEastHallway, "open door\nC\nd\na\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;
     EXPECT_TRUE(r[2].starts_with("You get a small shock for the wrong answer.\n\n")) << r[2];
@@ -397,8 +371,8 @@ TEST(EastHallway, AnUpperCaseRightLetterIsWrong) {
 }
 
 TEST(EastHallway, EveryWrongAnswerShocksAndEveryQuestionIsAsked) {
-    World w(1);
-    Session s = w.play(kEastHallway, "open\na\ne\nc\nopen\nb\nb\nd\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\na\ne\nc\nopen\nb\nb\nd\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 10u) << s.output;
     EXPECT_TRUE(r[2].starts_with("You get a small shock for the wrong answer.\n\n")) << r[2];
@@ -413,10 +387,10 @@ TEST(EastHallway, EveryWrongAnswerShocksAndEveryQuestionIsAsked) {
 }
 
 TEST(EastHallway, TheStupidAnswerShocksHardAbove25Life) {
-    World w(1);
+    World w(kSorcery);
     w.player.changeLife(-9);
     ASSERT_EQ(w.player.life(), 26);
-    Session s = w.play(kEastHallway, "open\nc\nd\nb\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\nb\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;
     EXPECT_EQ(r[4],
@@ -428,9 +402,9 @@ TEST(EastHallway, TheStupidAnswerShocksHardAbove25Life) {
 }
 
 TEST(EastHallway, TheStupidAnswerKillsAt25Life) {
-    World w(1);
+    World w(kSorcery);
     w.player.changeLife(-10);
-    Session s = w.play(kEastHallway, "open\nc\nd\nb\n\nlook\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\nb\n\nlook\n", kNoBattle);
     EXPECT_EQ(s.status, 0);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 5u) << s.output;
@@ -476,13 +450,8 @@ TEST(EastHallway, RepliesByCommand) {
         {1, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(c.circle);
-        Session s = w.play(kEastHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u) << s.output;
-        EXPECT_EQ(r[1], c.reply);
-        EXPECT_EQ(w.roomNumber, kEastHallway);
+        EXPECT_TRUE(
+            repliesWith(c.circle, room::kSecondFloorEastHallway, c.input, c.reply, kNoBattle));
     }
 }
 
@@ -494,20 +463,16 @@ TEST(EastHallway, LooksKeepTheirLineCounts) {
     const std::vector<Case> cases = {
         {"look door", 5}, {"look", 5}, {"look hallway", 5}, {"look penguin", 5}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        World w(1);
-        Session s = w.play(kEastHallway, c.input + "\n", kNoBattle);
-        std::vector<std::string> r = replies(s.output);
-        ASSERT_EQ(r.size(), 3u);
-        EXPECT_EQ(lineCount(r[1]), c.lines) << r[1];
+        EXPECT_TRUE(
+            repliesWith(kSorcery, room::kSecondFloorEastHallway, c.input, c.lines, kNoBattle));
     }
 }
 
 TEST(EastHallway, ElixerIsOnlyPracticeHere) {
-    World w(2);
+    World w(kElementalism);
     w.player.learnSpell("Elixer", 6);
     w.player.addItem("boiling water", 1);
-    Session s = w.play(kEastHallway, "cast elixer\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "cast elixer\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[1],
@@ -518,30 +483,30 @@ TEST(EastHallway, ElixerIsOnlyPracticeHere) {
 
 TEST(EastHallway, NorthAndSouthLeave) {
     {
-        World w(1);
-        Session s = w.play(kEastHallway, "north\n", kNoBattle + kNoBattle);
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorEastHallway, "north\n", kNoBattle + kNoBattle);
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("2nd floor - north hallway\n")) << r[1];  // no message
-        EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kEastHallway);
-        EXPECT_EQ(w.roomNumber, kNorthHallway);
+        EXPECT_EQ(w.room(room::kSecondFloorNorthHallway).cameFrom(), room::kSecondFloorEastHallway);
+        EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
     }
     {
-        World w(1);
-        Session s = w.play(kEastHallway, "s\n", kNoBattle + drawsEnteringSouthHallway());
+        World w(kSorcery);
+        Session s = w.play(room::kSecondFloorEastHallway, "s\n", noBattles(2));
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("You go down the hallway.\n")) << r[1];
-        EXPECT_EQ(w.room(8).cameFrom(), kEastHallway);
+        EXPECT_EQ(w.room(room::kSecondFloorSouthHallway).cameFrom(), room::kSecondFloorEastHallway);
     }
 }
 
 // Both hallways take dropped things; neither has a verb that gives them back.
 TEST(SecondFloorHallways, DroppedItemsStayInTheRoom) {
-    for (int room : {kWestHallway, kEastHallway}) {
+    for (int room : {room::kSecondFloorWestHallway, room::kSecondFloorEastHallway}) {
         SCOPED_TRACE(room);
         {
-            World w(1);
+            World w(kSorcery);
             w.player.addItem("stone", 2);
             Session s = w.play(room, "drop the stone\ndrop elixer\ntake stone\n", kNoBattle);
             std::vector<std::string> r = replies(s.output);
@@ -554,7 +519,7 @@ TEST(SecondFloorHallways, DroppedItemsStayInTheRoom) {
             EXPECT_EQ(w.room(room).hasItem("elixer"), 0);
         }
         {
-            World w(1);
+            World w(kSorcery);
             Session s = w.play(room, "drop stone\n", kNoBattle);
             std::vector<std::string> r = replies(s.output);
             ASSERT_EQ(r.size(), 3u) << s.output;
@@ -567,17 +532,18 @@ TEST(SecondFloorHallways, DroppedItemsStayInTheRoom) {
 // Hallway entries
 
 TEST(SecondFloorHallways, EveryEntryRollsForAnEncounterAndLookingDoesNot) {
-    World w(1);
+    World w(kSorcery);
     // Entries: north hallway, west, north, east, north, (library: no roll), north.
     std::vector<int> draws;
     for (int i = 0; i < 6; ++i) draws = draws + kNoBattle;
-    Session s = w.play(
-        kNorthHallway, "west\nlook\nnorth\nlook\neast\nlook\nnorth\nsouth\nnorth\nlook\n", draws);
+    Session s = w.play(room::kSecondFloorNorthHallway,
+                       "west\nlook\nnorth\nlook\neast\nlook\nnorth\nsouth\nnorth\nlook\n",
+                       draws);
     EXPECT_EQ(countOf(s.output, "2nd floor - north hallway\n"), 6);
     EXPECT_EQ(countOf(s.output, "2nd floor - west hallway\n"), 2);
     EXPECT_EQ(countOf(s.output, "2nd floor - east hallway\n"), 2);
     EXPECT_EQ(countOf(s.output, "Library\n"), 1);
-    EXPECT_EQ(w.roomNumber, kNorthHallway);
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorNorthHallway);
 }
 
 }  // namespace

@@ -24,18 +24,29 @@ struct Departures {
 constexpr std::string_view kNoSense = "That did not make sense.";
 
 const Departures kRooms[] = {
-    {0, false, true, kNoSense, false}, {1, true, false, kNoSense, false},
-    {2, true, true, "", true},         {3, true, true, "", false},
-    {4, true, true, "", true},         {5, true, true, "", true},
-    {6, true, true, "", false},        {7, false, false, "Eh?", false},
-    {8, true, true, "", true},         {9, true, true, "", true},
-    {10, true, true, "", true},        {11, true, true, "", true},
-    {12, true, true, "", false},       {13, true, true, "", false},
-    {14, true, true, "", true},        {15, true, true, "", false},
-    {16, true, true, "", false},       {17, true, true, "", false},
-    {18, false, true, "", false},      {20, true, true, "", false},
-    {21, true, true, "", false},       {22, true, true, "", false},
-    {23, true, true, kNoSense, false},
+    {room::kDungeonCell, false, true, kNoSense, false},
+    {room::kDungeonHallway, true, false, kNoSense, false},
+    {room::kSecondFloorNorthHallway, true, true, "", true},
+    {room::kLibrary, true, true, "", false},
+    {room::kSecondFloorWestHallway, true, true, "", true},
+    {room::kSecondFloorEastHallway, true, true, "", true},
+    {room::kApothecary, true, true, "", false},
+    {room::kTunnel, false, false, "Eh?", false},
+    {room::kSecondFloorSouthHallway, true, true, "", true},
+    {room::kFirstFloorSouthHallway, true, true, "", true},
+    {room::kFirstFloorWestHallway, true, true, "", true},
+    {room::kFirstFloorEastHallway, true, true, "", true},
+    {room::kVorhaddinPrayerRoom, true, true, "", false},
+    {room::kSelenthePrayerRoom, true, true, "", false},
+    {room::kFirstFloorNorthHallway, true, true, "", true},
+    {room::kTreasury, true, true, "", false},
+    {room::kCeremonialCentre, true, true, "", false},
+    {room::kCeremonialDarkSide, true, true, "", false},
+    {room::kRuins, false, true, "", false},
+    {room::kCeremonialLightSide, true, true, "", false},
+    {room::kTempleWithStatues, true, true, "", false},
+    {room::kFrontOfTemple, true, true, "", false},
+    {room::kSouthOfRuins, true, true, kNoSense, false},
 };
 
 std::string answer(std::string_view text) {
@@ -48,9 +59,10 @@ std::string answer(std::string_view text) {
 TEST(RoomLoop, EachRoomKeepsItsDeparturesFromTheSharedLoop) {
     for (const Departures& d : kRooms) {
         SCOPED_TRACE("room " + std::to_string(d.room));
-        World w(1);
-        w.room(0).setFlag(state::dungeon::kLight,
-                          1);  // a lit cell, so its darkness answers nothing here
+        World w(kSorcery);
+        w.room(room::kDungeonCell)
+            .setFlag(state::dungeon::kLight,
+                     1);  // a lit cell, so its darkness answers nothing here
         std::vector<int> draws;
         if (d.encounter) draws = {2, 1};
         Session s = w.play(d.room, "\ndrop zzz\nexit the game\n", draws);
@@ -70,16 +82,16 @@ TEST(RoomLoop, EachRoomKeepsItsDeparturesFromTheSharedLoop) {
 }
 
 TEST(RoomLoop, DropMovesOneUnitAndPotionsDrunkStayDrunk) {
-    World w(1);
+    World w(kSorcery);
     w.player.addItem("stone", 2);
     w.player.addItem("red potion", 1);
     w.player.changeLife(-10);
-    Session s = w.play(3, "drop stone\ndrop elixer\ndrink red potion\nlook\n");
+    Session s = w.play(room::kLibrary, "drop stone\ndrop elixer\ndrink red potion\nlook\n");
     EXPECT_EQ(w.player.inventory().entries().size(), 1u);
     EXPECT_EQ(w.player.hasItem("stone"), 1);
     EXPECT_EQ(w.player.inventory().total(), 1);
-    EXPECT_EQ(w.room(3).hasItem("stone"), 1);
-    EXPECT_EQ(w.room(3).hasItem("elixer"), 0);
+    EXPECT_EQ(w.room(room::kLibrary).hasItem("stone"), 1);
+    EXPECT_EQ(w.room(room::kLibrary).hasItem("elixer"), 0);
     EXPECT_EQ(w.player.life(), 29);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;

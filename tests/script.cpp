@@ -1,38 +1,314 @@
 #include "script.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <streambuf>
+
+#include "game/game.h"
+#include "io/console.h"
 
 namespace ts::test {
+
+namespace {
+
+std::runtime_error scriptError(int line, const std::string& what) {
+    return std::runtime_error("script line " + std::to_string(line) + ": " + what);
+}
+
+// The script's input, handed to the console one line at a time as it asks for more, so that
+// a draw can tell which input line is running: the last one handed over. (The console reads
+// ahead as far as its source lets it, so its source is what must hold back.)
+class InputBuffer : public std::streambuf {
+  public:
+    explicit InputBuffer(const std::string& text) : text_(text) {
+        char* begin = const_cast<char*>(text_.data());
+        setg(begin, begin, begin);
+    }
+    // -1 before the first line is handed over.
+    int runningLine() const { return handedOver_ - 1; }
+
+  protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        char* begin = const_cast<char*>(text_.data());
+        char* end = begin + text_.size();
+        char* start = egptr();
+        if (start == end) return traits_type::eof();
+        auto* lineBreak =
+            static_cast<char*>(std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+        setg(begin, start, lineBreak == nullptr ? end : lineBreak + 1);
+        ++handedOver_;
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    const std::string& text_;
+    int handedOver_ = 0;
+};
+
+}  // namespace
 
 Script parseScript(std::string_view text) {
     Script s;
     std::istringstream in{std::string(text)};
     std::string line;
-    while (std::getline(in, line)) {
+    std::vector<int> waitingDraws;  // indexes of draws waiting for their input line
+    for (int number = 1; std::getline(in, line); ++number) {
         if (line.starts_with("#")) continue;
-        if (line.starts_with("@draws")) {
-            std::istringstream values(line.substr(6));
-            for (int v; values >> v;) s.draws.push_back(v);
+        if (line.starts_with("@draws ")) {
+            std::istringstream values(line.substr(7));
+            int v = 0;
+            while (values >> v) {
+                waitingDraws.push_back(static_cast<int>(s.draws.size()));
+                s.draws.push_back({v, -1, number});
+            }
+            if (!values.eof()) throw scriptError(number, "@draws takes whole numbers: " + line);
         } else if (line.starts_with("@expect ")) {
             s.expectations.push_back(line.substr(8));
         } else if (line.starts_with("@status ")) {
-            s.status = std::stoi(line.substr(8));
+            std::istringstream value(line.substr(8));
+            if (!(value >> s.status) || !(value >> std::ws).eof()) {
+                throw scriptError(number, "@status takes one whole number: " + line);
+            }
+        } else if (line.starts_with("@")) {
+            throw scriptError(number, "unknown directive: " + line);
         } else {
+            for (int d : waitingDraws) {
+                s.draws[static_cast<std::size_t>(d)].inputLine =
+                    static_cast<int>(s.inputScriptLines.size());
+            }
+            waitingDraws.clear();
+            s.inputScriptLines.push_back(number);
             s.input += line;
             s.input += '\n';
         }
     }
+    if (!waitingDraws.empty()) {
+        throw scriptError(s.draws[static_cast<std::size_t>(waitingDraws.front())].scriptLine,
+                          "@draws with no input line after it");
+    }
     return s;
 }
 
-Script loadScript(const std::string& path) {
+std::string readFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     if (!f) throw std::runtime_error("cannot read " + path);
     std::stringstream text;
     text << f.rdbuf();
-    return parseScript(text.str());
+    return text.str();
+}
+
+Script loadScript(const std::string& path) {
+    try {
+        return parseScript(readFile(path));
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
+}
+
+std::string transcriptPath(const std::string& scriptPath) {
+    std::string base = scriptPath;
+    if (base.ends_with(".txt")) base.resize(base.size() - 4);
+    return base + ".out";
+}
+
+namespace {
+
+// Thrown from the draw hook; it unwinds through the game like any other exception.
+struct DrawFault {
+    std::string what;
+};
+
+std::string describeLine(const Script& script, int inputLine) {
+    if (inputLine < 0) return "before the first input line";
+    return "while input line " + std::to_string(inputLine + 1) + " (script line " +
+           std::to_string(script.inputScriptLines[static_cast<std::size_t>(inputLine)]) + ") runs";
+}
+
+}  // namespace
+
+ScriptRun runScript(const Script& script) {
+    InputBuffer buffer(script.input);
+    std::istream in(&buffer);
+    std::ostringstream out;
+    std::size_t next = 0;
+    setDrawHook([&](int lo, int hi) -> int {
+        int running = buffer.runningLine();
+        std::string range = std::to_string(lo) + ".." + std::to_string(hi);
+        if (next >= script.draws.size()) {
+            throw DrawFault{"unplanned random draw in " + range + " " +
+                            describeLine(script, running)};
+        }
+        const PlannedDraw& d = script.draws[next];
+        std::string planned = "the draw planned at script line " + std::to_string(d.scriptLine);
+        if (d.inputLine != running) {
+            throw DrawFault{
+                planned + " is for the command on script line " +
+                std::to_string(script.inputScriptLines[static_cast<std::size_t>(d.inputLine)]) +
+                ", but the game draws in " + range + " " + describeLine(script, running)};
+        }
+        if (d.value < lo || d.value > hi) {
+            throw DrawFault{planned + ", " + std::to_string(d.value) + ", is outside " + range};
+        }
+        ++next;
+        return d.value;
+    });
+    ScriptRun run;
+    try {
+        Console console(in, out);
+        run.status = runGame(console);
+    } catch (const DrawFault& fault) {
+        run.drawError = fault.what;
+        run.status = -1;
+    }
+    setDrawHook(nullptr);
+    if (run.drawError.empty() && next != script.draws.size()) {
+        run.drawError = std::to_string(script.draws.size() - next) +
+                        " planned draw(s) never made, the first at script line " +
+                        std::to_string(script.draws[next].scriptLine);
+    }
+    run.output = out.str();
+    return run;
+}
+
+std::string checkExpectations(const Script& script, const ScriptRun& run) {
+    std::size_t at = 0;
+    for (const std::string& expected : script.expectations) {
+        std::size_t found = run.output.find(expected, at);
+        if (found == std::string::npos) {
+            return "expected (in order) \"" + expected + "\" after offset " + std::to_string(at);
+        }
+        at = found + expected.size();
+    }
+    if (run.status != script.status) {
+        return "ended with status " + std::to_string(run.status) + ", the script says " +
+               std::to_string(script.status);
+    }
+    return {};
+}
+
+namespace {
+
+// Lines with their line breaks, so that a missing final break shows as a difference.
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return lines;
+}
+
+struct Edit {
+    char kind;  // ' ' kept, '-' only in expected, '+' only in actual
+    std::size_t a;
+    std::size_t b;
+};
+
+// The edits of a longest common subsequence; the common head and tail are trimmed first,
+// so a small change in a long transcript costs little.
+std::vector<Edit> diffLines(const std::vector<std::string_view>& a,
+                            const std::vector<std::string_view>& b) {
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) {
+        ++tail;
+    }
+    std::size_t n = a.size() - head - tail;
+    std::size_t m = b.size() - head - tail;
+    std::vector<Edit> edits;
+    for (std::size_t i = 0; i < head; ++i) edits.push_back({' ', i, i});
+    // Beyond this the table would not fit in memory: show the middle as replaced whole.
+    constexpr std::size_t kMaxTable = std::size_t{1} << 24;
+    if (n * m > kMaxTable) {
+        for (std::size_t i = 0; i < n; ++i) edits.push_back({'-', head + i, head});
+        for (std::size_t j = 0; j < m; ++j) edits.push_back({'+', head + n, head + j});
+        for (std::size_t k = 0; k < tail; ++k) edits.push_back({' ', head + n + k, head + m + k});
+        return edits;
+    }
+    // lcs[i][j]: the common subsequence of a's middle from i and b's middle from j.
+    std::vector<std::vector<unsigned>> lcs(n + 1, std::vector<unsigned>(m + 1, 0));
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            lcs[i][j] = a[head + i] == b[head + j] ? lcs[i + 1][j + 1] + 1
+                                                   : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+        }
+    }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && a[head + i] == b[head + j]) {
+            edits.push_back({' ', head + i++, head + j++});
+        } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
+            edits.push_back({'-', head + i++, head + j});
+        } else {
+            edits.push_back({'+', head + i, head + j++});
+        }
+    }
+    for (std::size_t k = 0; k < tail; ++k) {
+        edits.push_back({' ', head + n + k, head + m + k});
+    }
+    return edits;
+}
+
+std::string hunkRange(std::size_t start, std::size_t count) {
+    std::string s = std::to_string(count == 0 ? start : start + 1);
+    if (count != 1) s += "," + std::to_string(count);
+    return s;
+}
+
+}  // namespace
+
+std::string unifiedDiff(std::string_view expected, std::string_view actual,
+                        std::string_view expectedName, std::string_view actualName) {
+    if (expected == actual) return {};
+    constexpr std::size_t kContext = 3;
+    std::vector<std::string_view> a = splitLines(expected);
+    std::vector<std::string_view> b = splitLines(actual);
+    std::vector<Edit> edits = diffLines(a, b);
+    std::string out =
+        "--- " + std::string(expectedName) + "\n+++ " + std::string(actualName) + "\n";
+    std::size_t k = 0;
+    while (k < edits.size()) {
+        if (edits[k].kind == ' ') {
+            ++k;
+            continue;
+        }
+        // A hunk: this change, its context, and every change whose context touches it.
+        std::size_t first = k >= kContext ? k - kContext : 0;
+        std::size_t last = k;  // one past the last change
+        for (std::size_t scan = k; scan < edits.size(); ++scan) {
+            if (edits[scan].kind != ' ') {
+                last = scan + 1;
+            } else if (scan - last >= 2 * kContext) {
+                break;
+            }
+        }
+        std::size_t end = std::min(edits.size(), last + kContext);
+        std::size_t countA = 0;
+        std::size_t countB = 0;
+        for (std::size_t e = first; e < end; ++e) {
+            if (edits[e].kind != '+') ++countA;
+            if (edits[e].kind != '-') ++countB;
+        }
+        out += "@@ -" + hunkRange(edits[first].a, countA) + " +" +
+               hunkRange(edits[first].b, countB) + " @@\n";
+        for (std::size_t e = first; e < end; ++e) {
+            std::string_view line = edits[e].kind == '+' ? b[edits[e].b] : a[edits[e].a];
+            out += edits[e].kind;
+            out += line;
+            if (!line.ends_with('\n')) out += "\n\\ No newline at end of file\n";
+        }
+        k = end;
+    }
+    return out;
 }
 
 }  // namespace ts::test

@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "io/console.h"
+#include "model/room_numbers.h"
 #include "model/world.h"
 
 namespace ts::test {
@@ -38,17 +39,28 @@ PlannedDraws::~PlannedDraws() {
     }
 }
 
-Session play(std::string_view input, std::vector<int> draws) {
+Session runInProcess(std::string_view input, std::vector<int> draws,
+                     const std::function<int()>& body) {
     std::istringstream in{std::string(input)};
     std::ostringstream out;
     PlannedDraws planned(std::move(draws));
     Session s;
     {
         Console console(in, out);
-        s.status = runGame(console);
+        ConsoleBinding binding(console);
+        try {
+            s.status = body();
+            console.flush();
+        } catch (const GameOver& over) {
+            s.status = over.status;
+        }
     }
     s.output = out.str();
     return s;
+}
+
+Session play(std::string_view input, std::vector<int> draws) {
+    return runInProcess(input, std::move(draws), [] { return runGame(console()); });
 }
 
 World::World(int circle) : player(kStartEssence, kStartLife) {
@@ -58,24 +70,11 @@ World::World(int circle) : player(kStartEssence, kStartLife) {
 }
 
 Session World::play(int room, std::string_view input, std::vector<int> draws) {
-    std::istringstream in{std::string(input)};
-    std::ostringstream out;
-    PlannedDraws planned(std::move(draws));
-    Session s;
     roomNumber = room;
-    {
-        Console console(in, out);
-        ConsoleBinding binding(console);
-        try {
-            runRooms(player, rooms, roomNumber);
-            s.status = 0;
-        } catch (const GameOver& over) {
-            s.status = over.status;
-        }
-        console.flush();
-    }
-    s.output = out.str();
-    return s;
+    return runInProcess(input, std::move(draws), [this] {
+        runRooms(player, rooms, roomNumber);
+        return 0;
+    });
 }
 
 Session runExecutable(std::string_view input, Stdout where) {
@@ -88,16 +87,16 @@ Session runExecutable(std::string_view input, Stdout where) {
     }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-    if (where == Stdout::ReaderGone) {
+    if (where == Stdout::kReaderGone) {
         close(pipeFds[0]);
         pipeFds[0] = -1;
     }
     pid_t pid = fork();
     if (pid == 0) {
         dup2(inFd, STDIN_FILENO);
-        if (where == Stdout::Closed) {
+        if (where == Stdout::kClosed) {
             close(STDOUT_FILENO);
-        } else if (where == Stdout::Full) {
+        } else if (where == Stdout::kFull) {
             int full = open("/dev/full", O_WRONLY);
             dup2(full, STDOUT_FILENO);
         } else {
@@ -125,6 +124,17 @@ Session runExecutable(std::string_view input, Stdout where) {
     s.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     unlink(inputPath);
     return s;
+}
+
+std::vector<int> noBattles(int entries) {
+    std::vector<int> draws;
+    for (int i = 0; i < entries; ++i) draws = std::move(draws) + kNoBattle;
+    return draws;
+}
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 std::string lines(std::initializer_list<std::string_view> text) {
@@ -164,6 +174,80 @@ std::vector<std::string> replies(const std::string& output) {
 
 std::string entryText(const std::string& output) {
     return replies(output).front();
+}
+
+std::string circleName(int circle) {
+    switch (circle) {
+        case kSorcery:
+            return "Sorcery";
+        case kElementalism:
+            return "Elementalism";
+        case kThoughtcraft:
+            return "Thoughtcraft";
+        case kSpirit:
+            return "Spirit";
+        default:
+            return "Circle" + std::to_string(circle);
+    }
+}
+
+std::vector<std::string> commandReplies(const std::string& output) {
+    std::vector<std::string> r = replies(output);
+    r.erase(r.begin());
+    return r;
+}
+
+namespace {
+
+// Plays one command alone in a fresh world and hands its reply to `check`, which answers
+// what is wrong with it, or nothing.
+::testing::AssertionResult checkReply(
+    int circle, int room, std::string_view command, const std::vector<int>& entryDraws,
+    const std::function<std::string(const std::string& reply)>& check) {
+    World w(circle);
+    Session s = w.play(room, std::string(command) + "\n", entryDraws);
+    std::vector<std::string> r = replies(s.output);
+    auto failure = [&] {
+        return ::testing::AssertionFailure()
+               << circleName(circle) << ", room " << room << ", \"" << command << "\": ";
+    };
+    if (r.size() != 3) return failure() << "not one reply; the output was:\n" << s.output;
+    if (std::string wrong = check(r[1]); !wrong.empty()) return failure() << wrong;
+    if (w.roomNumber != room) return failure() << "the wytch left for room " << w.roomNumber;
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+::testing::AssertionResult repliesWith(int circle, int room, std::string_view command,
+                                       std::string_view reply, const std::vector<int>& entryDraws) {
+    return checkReply(circle, room, command, entryDraws, [&](const std::string& got) {
+        return got == reply ? std::string()
+                            : "the reply was\n" + got + "\ninstead of\n" + std::string(reply);
+    });
+}
+
+::testing::AssertionResult repliesWith(int circle, int room, std::string_view command, int lines,
+                                       const std::vector<int>& entryDraws) {
+    return checkReply(circle, room, command, entryDraws, [&](const std::string& got) {
+        return lineCount(got) == lines
+                   ? std::string()
+                   : "the reply has " + std::to_string(lineCount(got)) + " lines instead of " +
+                         std::to_string(lines) + ":\n" + got;
+    });
+}
+
+std::string titleMenu() {
+    return lines({"-----------------------------------",
+                  "| Thoughtsmith Demo (Version 1.06) |",
+                  "-----------------------------------",
+                  "",
+                  "----------------------",
+                  " 1. Play the game ",
+                  " 2. Read the tutorial ",
+                  " 3. Quit ",
+                  "----------------------"}) +
+           "> ";
 }
 
 int lineCount(const std::string& text) {

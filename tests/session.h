@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "io/console.h"
 #include "model/player.h"
 #include "model/room.h"
+#include "model/room_numbers.h"
 
 namespace ts::test {
 
@@ -31,7 +33,6 @@ class PlannedDraws {
     ~PlannedDraws();
     PlannedDraws(const PlannedDraws&) = delete;
     PlannedDraws& operator=(const PlannedDraws&) = delete;
-    std::size_t left() const { return values_.size(); }
 
   private:
     std::deque<int> values_;
@@ -61,6 +62,12 @@ struct StringConsole {
     ConsoleBinding binding{console};
 };
 
+// The one way the tests run the game in process: `body` runs with a console bound to
+// `input` and the planned `draws`. The session holds the output and the status: body's
+// result, or the status a GameOver carries.
+Session runInProcess(std::string_view input, std::vector<int> draws,
+                     const std::function<int()>& body);
+
 // The whole program, from the title menu, on the given input.
 Session play(std::string_view input, std::vector<int> draws = {});
 
@@ -75,14 +82,22 @@ struct World {
 
     Player player;
     RoomArray rooms;
-    int roomNumber = 0;
+    int roomNumber = room::kDungeonCell;
 };
 
+// The draws of a hallway entry that starts no battle: the encounter roll A of 2, then
+// roll B; every hallway entry makes both.
+inline const std::vector<int> kNoBattle = {2, 1};
+// kNoBattle for each of `entries` hallway entries in a row.
+std::vector<int> noBattles(int entries);
+// Draw plans one after the other.
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b);
+
 // Where the executable's standard output goes.
-enum class Stdout { Pipe, Closed, Full, ReaderGone };
+enum class Stdout { kPipe, kClosed, kFull, kReaderGone };
 
 // Runs the built executable with the given standard input.
-Session runExecutable(std::string_view input, Stdout where = Stdout::Pipe);
+Session runExecutable(std::string_view input, Stdout where = Stdout::kPipe);
 
 // Lines joined with line breaks, each line ended by one.
 std::string lines(std::initializer_list<std::string_view> text);
@@ -99,6 +114,32 @@ std::vector<std::string> replies(const std::string& output);
 
 // What a room printed on entry, before its first prompt.
 std::string entryText(const std::string& output);
+
+// The replies to the commands, without the entry: replies(output) from the second on.
+std::vector<std::string> commandReplies(const std::string& output);
+
+// The table-driven reply check: one command played alone in `room` of a fresh world of
+// `circle`, with the draws its entry makes. Its reply (the text between the room's first
+// prompt and the next) must be `reply` exactly, nothing may follow, and the wytch must
+// still be in the room.
+::testing::AssertionResult repliesWith(int circle, int room, std::string_view command,
+                                       std::string_view reply,
+                                       const std::vector<int>& entryDraws = {});
+// The same for the long passages the tables keep by their length: the reply must hold
+// `lines` lines.
+::testing::AssertionResult repliesWith(int circle, int room, std::string_view command, int lines,
+                                       const std::vector<int>& entryDraws = {});
+
+// The title menu with its prompt, as the program starts.
+std::string titleMenu();
+
+// The circle's name ("Sorcery" ... "Spirit"), for the names of tests over circles.
+std::string circleName(int circle);
+struct CircleName {
+    std::string operator()(const ::testing::TestParamInfo<int>& info) const {
+        return circleName(info.param);
+    }
+};
 
 // Lines in a text: the number of line breaks.
 int lineCount(const std::string& text);

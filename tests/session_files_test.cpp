@@ -1,19 +1,22 @@
-// Plays every session script in tests/sessions and checks its expectations.
+// Plays every session script in tests/sessions: its draws go as planned, its expectations
+// hold, and its output is its transcript (NAME.out) byte for byte. Then the script
+// runner's own checks and the diff it reports with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "script.h"
-#include "session.h"
 
 namespace ts::test {
 namespace {
 
-std::vector<std::string> scriptNames() {
+const std::string kSessions = THOUGHTSMITH_SESSIONS;
+
+std::vector<std::string> filesNamed(const std::string& extension) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(THOUGHTSMITH_SESSIONS)) {
-        if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    for (const auto& entry : std::filesystem::directory_iterator(kSessions)) {
+        if (entry.path().extension() == extension) names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -21,21 +24,24 @@ std::vector<std::string> scriptNames() {
 
 class SessionScript : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(SessionScript, PlaysAsWritten) {
-    Script script = loadScript(std::string(THOUGHTSMITH_SESSIONS) + "/" + GetParam() + ".txt");
-    Session s = play(script.input, script.draws);
-    std::size_t at = 0;
-    for (const std::string& expected : script.expectations) {
-        std::size_t found = s.output.find(expected, at);
-        ASSERT_NE(found, std::string::npos) << "expected (in order) \"" << expected
-                                            << "\" after offset " << at << "; the output was:\n"
-                                            << s.output;
-        at = found + expected.size();
-    }
-    EXPECT_EQ(s.status, script.status);
+TEST_P(SessionScript, PlaysAsWrittenAndPrintsItsTranscript) {
+    std::string path = kSessions + "/" + GetParam() + ".txt";
+    Script script = loadScript(path);
+    ScriptRun run = runScript(script);
+    ASSERT_EQ(run.drawError, "");
+    EXPECT_EQ(checkExpectations(script, run), "");
+    std::string transcript = transcriptPath(path);
+    ASSERT_TRUE(std::filesystem::exists(transcript))
+        << "no transcript; write it with: thoughtsmith_replay --record " << path;
+    std::string diff = unifiedDiff(readFile(transcript), run.output, transcript, "played");
+    EXPECT_TRUE(diff.empty())
+        << "the output differs from the transcript (after a deliberate change, "
+           "thoughtsmith_replay --record "
+        << path << "):\n"
+        << diff;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, SessionScript, ::testing::ValuesIn(scriptNames()),
+INSTANTIATE_TEST_SUITE_P(Scripts, SessionScript, ::testing::ValuesIn(filesNamed(".txt")),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::replace_if(
@@ -47,6 +53,112 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionScript, ::testing::ValuesIn(scriptNames
                                  '_');
                              return name;
                          });
+
+TEST(SessionFiles, EveryTranscriptHasItsScript) {
+    EXPECT_EQ(filesNamed(".out"), filesNamed(".txt"));
+}
+
+// A short way to the first random draw: out of the cell as a Sorceress and up the stairs,
+// where the second floor's hallway rolls for a wandering monster (1..10, then 1..6).
+std::string upTheStairs(std::string_view drawsBeforeStairs, std::string_view drawsBeforeUp) {
+    return "1\n1\ncast unlock\nopen door\nn\n" + std::string(drawsBeforeStairs) + "open door\n" +
+           std::string(drawsBeforeUp) + "n\n";
+}
+
+TEST(ScriptRunner, PlaysDrawsBoundToTheirCommand) {
+    Script s = parseScript(upTheStairs("", "@draws 2 1\n") + "@expect 2nd floor - north hallway\n");
+    ASSERT_EQ(s.draws.size(), 2U);
+    EXPECT_EQ(s.draws[0].inputLine, 6);
+    EXPECT_EQ(s.draws[1].scriptLine, 7);
+    ScriptRun run = runScript(s);
+    EXPECT_EQ(run.drawError, "");
+    EXPECT_EQ(checkExpectations(s, run), "");
+}
+
+struct DrawFaultCase {
+    const char* name;
+    std::string script;
+    const char* error;
+};
+
+void PrintTo(const DrawFaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScriptDrawFault : public ::testing::TestWithParam<DrawFaultCase> {};
+
+TEST_P(ScriptDrawFault, EndsTheRunAndSaysWhy) {
+    ScriptRun run = runScript(parseScript(GetParam().script));
+    EXPECT_EQ(run.drawError, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ScriptDrawFault,
+    ::testing::Values(
+        DrawFaultCase{"Unplanned",
+                      upTheStairs("", ""),
+                      "unplanned random draw in 1..10 while input line 7 (script line 7) runs"},
+        DrawFaultCase{"OutOfRange",
+                      upTheStairs("", "@draws 11 1\n"),
+                      "the draw planned at script line 7, 11, is outside 1..10"},
+        DrawFaultCase{"BoundToAnEarlierCommand",
+                      upTheStairs("@draws 2 1\n", ""),
+                      "the draw planned at script line 6 is for the command on script line 7, "
+                      "but the game draws in 1..10 while input line 7 (script line 8) runs"},
+        DrawFaultCase{"BoundToALaterCommand",
+                      upTheStairs("", "") + "@draws 2 1\nlook\n",
+                      "the draw planned at script line 8 is for the command on script line 9, "
+                      "but the game draws in 1..10 while input line 7 (script line 7) runs"},
+        DrawFaultCase{"NeverMade",
+                      upTheStairs("", "@draws 2 1 3\n"),
+                      "1 planned draw(s) never made, the first at script line 7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScriptParser, RefusesAnUnknownDirectiveAndDrawsWithoutACommand) {
+    EXPECT_THROW(parseScript("1\n@draw 2\n3\n"), std::runtime_error);
+    EXPECT_THROW(parseScript("1\n@draws 2 x\n3\n"), std::runtime_error);
+    EXPECT_THROW(parseScript("1\n@draws 2\n"), std::runtime_error);
+    EXPECT_THROW(parseScript("1\n@status one\n"), std::runtime_error);
+    try {
+        parseScript("1\n# a comment\n@expct Running away\n");
+        ADD_FAILURE() << "the misspelt directive was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "script line 3: unknown directive: @expct Running away");
+    }
+}
+
+TEST(ScriptParser, TakesEveryOtherLineAsInputExactly) {
+    Script s = parseScript("# comment\n\n  look \n@expect x\n@status 1\nn\n");
+    EXPECT_EQ(s.input, "\n  look \nn\n");
+    EXPECT_EQ(s.inputScriptLines, (std::vector<int>{2, 3, 6}));
+    EXPECT_EQ(s.expectations, std::vector<std::string>{"x"});
+    EXPECT_EQ(s.status, 1);
+}
+
+TEST(UnifiedDiff, ShowsOnlyTheChangedLinesWithTheirContext) {
+    std::string expected;
+    std::string actual;
+    for (int i = 1; i <= 20; ++i) {
+        expected += "line " + std::to_string(i) + "\n";
+        if (i == 5) actual += "changed\n";
+        if (i != 5 && i != 16) actual += "line " + std::to_string(i) + "\n";
+        if (i == 16) actual += "line 16\nadded\n";
+    }
+    EXPECT_EQ(unifiedDiff(expected, actual, "a", "b"),
+              "--- a\n+++ b\n"
+              "@@ -2,7 +2,7 @@\n line 2\n line 3\n line 4\n-line 5\n+changed\n line 6\n line 7\n"
+              " line 8\n"
+              "@@ -14,6 +14,7 @@\n line 14\n line 15\n line 16\n+added\n line 17\n line 18\n"
+              " line 19\n");
+    EXPECT_EQ(unifiedDiff(expected, expected), "");
+}
+
+TEST(UnifiedDiff, MarksAMissingFinalLineBreak) {
+    EXPECT_EQ(unifiedDiff("a\nb\n", "a\nb"),
+              "--- expected\n+++ actual\n@@ -1,2 +1,2 @@\n a\n-b\n+b\n\\ No newline at end of "
+              "file\n");
+    EXPECT_EQ(unifiedDiff("", "x\n"), "--- expected\n+++ actual\n@@ -0,0 +1 @@\n+x\n");
+}
 
 }  // namespace
 }  // namespace ts::test

@@ -11,18 +11,7 @@
 namespace ts::test {
 namespace {
 
-constexpr int kRoom8 = 8;
-constexpr int kRoom9 = 9;
 const std::string kPrompt = "\n> ";
-// Roll A of 2 starts no battle; every hallway entry makes both rolls.
-const std::vector<int> kNoBattle = {2, 1};
-
-std::vector<int> noBattles(int entries) {
-    std::vector<int> draws;
-    for (int i = 0; i < entries; ++i) draws.insert(draws.end(), kNoBattle.begin(), kNoBattle.end());
-    return draws;
-}
-
 const std::string kRoom8Description =
     lines({"2nd floor - south hallway ",
            "",
@@ -51,21 +40,21 @@ TEST(SouthHallway2, BoilingWaterFromTheWestHallwayCoolsOnEntry) {
         bool cools;
     };
     const Case cases[] = {
-        {4, 1, true},
-        {4, 2, true},  // only one unit cools per entry
-        {4, 0, false},
-        {3, 1, false},
-        {5, 1, false},
-        {9, 1, false},
+        {room::kSecondFloorWestHallway, 1, true},
+        {room::kSecondFloorWestHallway, 2, true},  // only one unit cools per entry
+        {room::kSecondFloorWestHallway, 0, false},
+        {room::kLibrary, 1, false},
+        {room::kSecondFloorEastHallway, 1, false},
+        {room::kFirstFloorSouthHallway, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("from room " + std::to_string(c.cameFrom) + " with " +
                      std::to_string(c.boiling) + " boiling water");
-        World w(2);
-        w.room(kRoom8).setCameFrom(c.cameFrom);
+        World w(kElementalism);
+        w.room(room::kSecondFloorSouthHallway).setCameFrom(c.cameFrom);
         if (c.boiling > 0) w.player.addItem("boiling water", c.boiling);
         // Looking at the room again neither cools nor rolls for an encounter.
-        Session s = w.play(kRoom8, "look room\n", kNoBattle);
+        Session s = w.play(room::kSecondFloorSouthHallway, "look room\n", kNoBattle);
         EXPECT_EQ(
             s.output,
             (c.cools ? kCooled : "") + kRoom8Description + kPrompt + kRoom8Description + kPrompt);
@@ -76,11 +65,11 @@ TEST(SouthHallway2, BoilingWaterFromTheWestHallwayCoolsOnEntry) {
 }
 
 TEST(SouthHallways, StairsLeadBetweenTheTwoFloors) {
-    World w(1);
-    w.room(kRoom8).setCameFrom(4);
+    World w(kSorcery);
+    w.room(room::kSecondFloorSouthHallway).setCameFrom(room::kSecondFloorWestHallway);
     // Boiling water keeps its heat on the stairs: only arrivals from room 4 cool it.
     w.player.addItem("boiling water", 1);
-    Session s = w.play(kRoom8, "d\nsouth\nu\ndown\nup\ns\n", noBattles(5));
+    Session s = w.play(room::kSecondFloorSouthHallway, "d\nsouth\nu\ndown\nup\ns\n", noBattles(5));
     EXPECT_EQ(s.output,
               kCooled + kRoom8Description + kPrompt + kPrompt +
                   lines({"You ascend the stairs to the dungeon."}) + kRoom9Description + kPrompt +
@@ -90,9 +79,9 @@ TEST(SouthHallways, StairsLeadBetweenTheTwoFloors) {
                   kRoom9Description + kPrompt +
                   lines({"You descend the stairs to the lower level."}) + kRoom8Description +
                   kPrompt);
-    EXPECT_EQ(w.roomNumber, kRoom8);
-    EXPECT_EQ(w.room(kRoom8).cameFrom(), kRoom9);
-    EXPECT_EQ(w.room(kRoom9).cameFrom(), kRoom8);
+    EXPECT_EQ(w.roomNumber, room::kSecondFloorSouthHallway);
+    EXPECT_EQ(w.room(room::kSecondFloorSouthHallway).cameFrom(), room::kFirstFloorSouthHallway);
+    EXPECT_EQ(w.room(room::kFirstFloorSouthHallway).cameFrom(), room::kSecondFloorSouthHallway);
     EXPECT_EQ(w.player.hasItem("flask of water"), 1);
 }
 
@@ -106,58 +95,64 @@ TEST(SouthHallways, EveryWayOutHasItsLineAndMarksWhereTheWytchCameFrom) {
         bool arrivalRolls;  // the destination is a hallway
     };
     const Case cases[] = {
-        {kRoom8, "n", lines({"You open the door and enter the room."}), 3, "Library", false},
-        {kRoom8,
+        {room::kSecondFloorSouthHallway,
+         "n",
+         lines({"You open the door and enter the room."}),
+         room::kLibrary,
+         "Library",
+         false},
+        {room::kSecondFloorSouthHallway,
          "east",
          lines({"You walk down the hallway to the east.", ""}),
-         5,
+         room::kSecondFloorEastHallway,
          "2nd floor - east hallway",
          true},
-        {kRoom8,
+        {room::kSecondFloorSouthHallway,
          "w",
          lines({"You walk down the hallway to the west.", ""}),
-         4,
+         room::kSecondFloorWestHallway,
          "2nd floor - west hallway",
          true},
-        {kRoom8,
+        {room::kSecondFloorSouthHallway,
          "s",
          lines({"You ascend the stairs to the dungeon."}),
-         kRoom9,
+         room::kFirstFloorSouthHallway,
          "1st floor - south hallway",
          true},
-        {kRoom9,
+        {room::kFirstFloorSouthHallway,
          "e",
          lines({"You walk down the hallway to the east."}),
-         11,
+         room::kFirstFloorEastHallway,
          "1st floor - east hallway ",
          true},
-        {kRoom9,
+        {room::kFirstFloorSouthHallway,
          "west",
          lines({"You walk down the hallway to the west.", ""}),
-         10,
+         room::kFirstFloorWestHallway,
          "1st floor - west hallway",
          true},
-        {kRoom9,
+        {room::kFirstFloorSouthHallway,
          "d",
          lines({"You descend the stairs to the second floor of the temple."}),
-         kRoom8,
+         room::kSecondFloorSouthHallway,
          "2nd floor - south hallway ",
          true},
-        {kRoom9,
+        {room::kFirstFloorSouthHallway,
          "n",
          lines({"Taking a deep breath, you walk through the double doors."}),
-         16,
+         room::kCeremonialCentre,
          "Center of Ceremonial Room",
          false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.from) + ": " + c.command);
-        World w(1);
-        w.room(kRoom9).exitOp(state::south_hallways::kDoubleDoors, "unlockDoor");
-        w.room(kRoom9).exitOp(state::south_hallways::kDoubleDoors, "openDoor");
+        World w(kSorcery);
+        w.room(room::kFirstFloorSouthHallway).unlock(state::south_hallways::kDoubleDoors);
+        w.room(room::kFirstFloorSouthHallway).open(state::south_hallways::kDoubleDoors);
         w.room(c.to).setCameFrom(-1);
         Session s = w.play(c.from, c.command + "\n", noBattles(c.arrivalRolls ? 2 : 1));
-        const std::string& description = c.from == kRoom8 ? kRoom8Description : kRoom9Description;
+        const std::string& description =
+            c.from == room::kSecondFloorSouthHallway ? kRoom8Description : kRoom9Description;
         EXPECT_EQ(s.output.rfind(description + kPrompt + c.departure + c.arrivalTitle + "\n", 0),
                   0u)
             << s.output;
@@ -176,22 +171,24 @@ const std::string kTranslateCast = lines({"You cast the Translate spell.  You no
                                           "ability to read strange and foreign languages."});
 
 TEST(SouthHallway2, SignIsReadableOnlyOnceTranslateHasBeenCast) {
-    World sorcery(1);
-    Session s = sorcery.play(
-        kRoom8, "look sign\nread book\ncast translate\nread sign\nlook sign\n", kNoBattle);
+    World sorcery(kSorcery);
+    Session s = sorcery.play(room::kSecondFloorSouthHallway,
+                             "look sign\nread book\ncast translate\nread sign\nlook sign\n",
+                             kNoBattle);
     EXPECT_EQ(s.output,
               kRoom8Description + kPrompt + kStrangeSign + kPrompt + kPrompt + kTranslateCast +
                   kPrompt + kLibrarySign + kPrompt + kLibrarySign + kPrompt);
 
     // Without the spell at all, the spell query's own empty line comes first.
-    World thoughtcraft(3);
-    EXPECT_EQ(thoughtcraft.play(kRoom8, "read sign\n", kNoBattle).output,
+    World thoughtcraft(kThoughtcraft);
+    EXPECT_EQ(thoughtcraft.play(room::kSecondFloorSouthHallway, "read sign\n", kNoBattle).output,
               kRoom8Description + kPrompt + "\n" + kStrangeSign + kPrompt);
 }
 
 TEST(SouthHallway2, LooksAndTheRoomAgain) {
-    World w(1);
-    Session s = w.play(kRoom8, "look hall\nlook doors\nlook\nlook stairs\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(
+        room::kSecondFloorSouthHallway, "look hall\nlook doors\nlook\nlook stairs\n", kNoBattle);
     EXPECT_EQ(s.output,
               kRoom8Description + kPrompt +
                   lines({"It is a fairly ordinary and dull, stone corridor running",
@@ -213,28 +210,32 @@ TEST(SouthHallways, SpellRepliesDifferBetweenTheFloors) {
         std::string reply;
     };
     const Case cases[] = {
-        {kRoom8,
-         3,
+        {room::kSecondFloorSouthHallway,
+         kThoughtcraft,
          "cast history",
          lines({"You sense nothing inherently strange about this place."})},
-        {kRoom8,
-         3,
+        {room::kSecondFloorSouthHallway,
+         kThoughtcraft,
          "cast sense",
          lines({"You sense nothing inherently strange about this place."})},
-        {kRoom8, 3, "cast mental key", noUse},
-        {kRoom9, 3, "cast history", noUse},
-        {kRoom9,
-         3,
+        {room::kSecondFloorSouthHallway, kThoughtcraft, "cast mental key", noUse},
+        {room::kFirstFloorSouthHallway, kThoughtcraft, "cast history", noUse},
+        {room::kFirstFloorSouthHallway,
+         kThoughtcraft,
          "cast sense",
          lines({"You Sense a great deal of latent energies radiating from", "the double doors."})},
-        {kRoom9, 1, "cast translate", kTranslateCast},
-        {kRoom9, 1, "cast aura", lines({"You don't know that spell."})},
+        {room::kFirstFloorSouthHallway, kSorcery, "cast translate", kTranslateCast},
+        {room::kFirstFloorSouthHallway,
+         kSorcery,
+         "cast aura",
+         lines({"You don't know that spell."})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.room) + ": " + c.command);
         World w(c.circle);
         Session s = w.play(c.room, c.command + "\n", kNoBattle);
-        const std::string& description = c.room == kRoom8 ? kRoom8Description : kRoom9Description;
+        const std::string& description =
+            c.room == room::kSecondFloorSouthHallway ? kRoom8Description : kRoom9Description;
         EXPECT_EQ(s.output, description + kPrompt + c.reply + kPrompt);
     }
 }
@@ -265,23 +266,25 @@ TEST(SouthHallway1, DoubleDoorsOpenForTheNameAsTyped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        World w(1);
-        Session s = w.play(kRoom9, "open door\n" + c.answer, kNoBattle);
+        World w(kSorcery);
+        Session s = w.play(room::kFirstFloorSouthHallway, "open door\n" + c.answer, kNoBattle);
         // Sorcery does not know Psychic Block, so the spell query prints its empty line.
         EXPECT_EQ(s.output,
                   kRoom9Description + kPrompt + kQuestion +
                       (c.right ? kRightName : kShriek + "\n" + kLose5) + kPrompt);
-        EXPECT_EQ(w.room(kRoom9).exitQuery(state::south_hallways::kDoubleDoors, "isLocked"),
-                  c.right ? 0 : 1);
-        EXPECT_EQ(w.room(kRoom9).exitQuery(state::south_hallways::kDoubleDoors, "isClosed"),
-                  c.right ? 0 : 1);
+        EXPECT_EQ(
+            w.room(room::kFirstFloorSouthHallway).isLocked(state::south_hallways::kDoubleDoors),
+            c.right ? 0 : 1);
+        EXPECT_EQ(
+            w.room(room::kFirstFloorSouthHallway).isClosed(state::south_hallways::kDoubleDoors),
+            c.right ? 0 : 1);
         EXPECT_EQ(w.player.life(), c.right ? 35 : 30);
     }
 }
 
 TEST(SouthHallway1, DoorsRefuseUntilOpenedAndAskAgainAfterwards) {
-    World w(1);
-    Session s = w.play(kRoom9,
+    World w(kSorcery);
+    Session s = w.play(room::kFirstFloorSouthHallway,
                        "north\nlook door\nopen the doors\nOruvane\nlook doors\nopen doors\n"
                        "ORUVANE\nopen chest\n",
                        kNoBattle);
@@ -296,8 +299,9 @@ TEST(SouthHallway1, DoorsRefuseUntilOpenedAndAskAgainAfterwards) {
             kPrompt + kQuestion + kRightName + kPrompt +
             lines({"There are a large set of double doors swung open wide in", "front of you."}) +
             kPrompt + kQuestion + kShriek + "\n" + kLose5 + kPrompt + kPrompt);
-    EXPECT_EQ(w.roomNumber, kRoom9);
-    EXPECT_EQ(w.room(kRoom9).exitQuery(state::south_hallways::kDoubleDoors, "isLocked"), 0);
+    EXPECT_EQ(w.roomNumber, room::kFirstFloorSouthHallway);
+    EXPECT_EQ(w.room(room::kFirstFloorSouthHallway).isLocked(state::south_hallways::kDoubleDoors),
+              0);
     EXPECT_EQ(w.player.life(), 30);
 }
 
@@ -316,11 +320,11 @@ TEST(SouthHallway1, PsychicBlastCostsLessOnlyWithAnActivePsychicBlock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        World w(3);
+        World w(kThoughtcraft);
         if (c.knows) w.player.learnSpell("Psychic Block", 4);
         const std::string input =
             std::string(c.cast ? "cast psychic block\n" : "") + "open doors\nOruvane!\n";
-        Session s = w.play(kRoom9, input, kNoBattle);
+        Session s = w.play(room::kFirstFloorSouthHallway, input, kNoBattle);
         const std::string castReply =
             c.cast ? lines({"Your spell prepares you to block off any psychic attacks."}) + kPrompt
                    : "";
@@ -340,7 +344,7 @@ TEST(SouthHallway1, WrongNameKillsWhenTheBlastTakesTheLastLifePoints) {
     for (const Case& c : cases) {
         SCOPED_TRACE("life " + std::to_string(c.life) + (c.block ? " with" : " without") +
                      " Psychic Block");
-        World w(3);
+        World w(kThoughtcraft);
         w.player.learnSpell("Psychic Block", 4);
         if (c.block) {
             int cast = 0;
@@ -348,7 +352,7 @@ TEST(SouthHallway1, WrongNameKillsWhenTheBlastTakesTheLastLifePoints) {
             ASSERT_EQ(cast, 1);
         }
         w.player.changeLife(c.life - w.player.life());
-        Session s = w.play(kRoom9, "open door\noruvan\n\nlook\n", kNoBattle);
+        Session s = w.play(room::kFirstFloorSouthHallway, "open door\noruvan\n\nlook\n", kNoBattle);
         EXPECT_EQ(s.status, 0);
         const std::string blast = kQuestion + kShriek + (c.block ? kLose2 : kLose5);
         if (c.dies) {
@@ -371,9 +375,10 @@ TEST(SouthHallway1, WrongNameKillsWhenTheBlastTakesTheLastLifePoints) {
 TEST(SouthHallway1, InsigniaIsNamedOnlyAfterTheHistoryBook) {
     for (bool bookRead : {false, true}) {
         SCOPED_TRACE(bookRead ? "book read" : "book not read");
-        World w(1);
-        w.room(3).setFlag(state::library::kBookRead, bookRead ? 1 : 0);
-        Session s = w.play(kRoom9, "look symbol\nlook insignia\n", kNoBattle);
+        World w(kSorcery);
+        w.room(room::kLibrary).setFlag(state::library::kBookRead, bookRead ? 1 : 0);
+        Session s =
+            w.play(room::kFirstFloorSouthHallway, "look symbol\nlook insignia\n", kNoBattle);
         const std::string reply =
             bookRead ? lines({"This strange Q-shaped symbol is the symbol of Oruvane."})
                      : lines({"This is the same strange symbol you've seen in other",
@@ -383,12 +388,14 @@ TEST(SouthHallway1, InsigniaIsNamedOnlyAfterTheHistoryBook) {
 }
 
 TEST(SouthHallway1, UnknownCommandsGetNoReply) {
-    World w(1);
-    Session s = w.play(kRoom9, "up\nunlock door\nread sign\nopen chest\ndrop stone\n", kNoBattle);
+    World w(kSorcery);
+    Session s = w.play(room::kFirstFloorSouthHallway,
+                       "up\nunlock door\nread sign\nopen chest\ndrop stone\n",
+                       kNoBattle);
     EXPECT_EQ(s.output,
               kRoom9Description + kPrompt + kPrompt + kPrompt + kPrompt + kPrompt +
                   lines({"You have nothing to drop."}) + kPrompt);
-    EXPECT_EQ(w.roomNumber, kRoom9);
+    EXPECT_EQ(w.roomNumber, room::kFirstFloorSouthHallway);
 }
 
 }  // namespace

@@ -10,30 +10,15 @@
 namespace ts::test {
 namespace {
 
-constexpr int kSorcery = 1;
-constexpr int kElementalism = 2;
-constexpr int kThoughtcraft = 3;
-constexpr int kNorthHallway = 14;
-constexpr int kTreasury = 15;
-
 // Each hallway entry makes the encounter's two draws; roll A 2 starts no battle.
-const std::vector<int> kNoBattle = {2, 1};
-
 std::vector<int> noBattleThen(std::initializer_list<int> more) {
     std::vector<int> draws = kNoBattle;
     draws.insert(draws.end(), more);
     return draws;
 }
 
-// The reply to each command, in order: the output after the entry text.
-std::vector<std::string> commandReplies(const std::string& output) {
-    std::vector<std::string> r = replies(output);
-    r.erase(r.begin());
-    return r;
-}
-
 bool doorLocked(World& w) {
-    return w.room(kNorthHallway).exitQuery(state::treasury::kTreasuryDoor, "isLocked") != 0;
+    return w.room(room::kFirstFloorNorthHallway).isLocked(state::treasury::kTreasuryDoor) != 0;
 }
 
 const std::string kPuzzleIntro =
@@ -51,14 +36,14 @@ const std::string kTreasurySign = "The sign says: TREASURY.\n";
 
 TEST(NorthHallway, NorthIsRefusedWhileTheDoorIsLocked) {
     World w(kSorcery);
-    Session s = w.play(kNorthHallway, "north\nn\nlook door\n", kNoBattle);
+    Session s = w.play(room::kFirstFloorNorthHallway, "north\nn\nlook door\n", kNoBattle);
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], kNorthRefused);
     EXPECT_EQ(r[1], kNorthRefused);
     EXPECT_EQ(r[2],
               lines({"It is a simple door, except it has no visible means of",
                      "opening it.  There is a sign above the door."}));
-    EXPECT_EQ(w.roomNumber, kNorthHallway);
+    EXPECT_EQ(w.roomNumber, room::kFirstFloorNorthHallway);
 }
 
 TEST(NorthHallway, EachSequenceOpensOnlyToItsOwnNextNumber) {
@@ -76,13 +61,14 @@ TEST(NorthHallway, EachSequenceOpensOnlyToItsOwnNextNumber) {
     };
     for (const Case& c : cases) {
         World w(kSorcery);
-        Session s = w.play(kNorthHallway, "open door\n" + c.answer + "\n", noBattleThen({c.draw}));
+        Session s = w.play(
+            room::kFirstFloorNorthHallway, "open door\n" + c.answer + "\n", noBattleThen({c.draw}));
         std::vector<std::string> r = commandReplies(s.output);
         ASSERT_EQ(r.size(), 3u);
         EXPECT_EQ(r[0], kPuzzleIntro + c.shown) << "draw " << c.draw;
         EXPECT_EQ(r[1], c.opens ? kOpens : kStaysShut) << "draw " << c.draw << ", " << c.answer;
         EXPECT_EQ(doorLocked(w), !c.opens);
-        EXPECT_EQ(w.room(kNorthHallway).exitQuery(state::treasury::kTreasuryDoor, "isClosed"),
+        EXPECT_EQ(w.room(room::kFirstFloorNorthHallway).isClosed(state::treasury::kTreasuryDoor),
                   c.opens ? 0 : 1);
     }
 }
@@ -102,8 +88,9 @@ TEST(NorthHallway, TheAnswerIsTheNumberAtTheStartOfOneLine) {
                           Case{"", false},
                           Case{" \t", false}}) {
         World w(kSorcery);
-        Session s =
-            w.play(kNorthHallway, "unlock doors\n" + c.answer + "\nlook door\n", noBattleThen({1}));
+        Session s = w.play(room::kFirstFloorNorthHallway,
+                           "unlock doors\n" + c.answer + "\nlook door\n",
+                           noBattleThen({1}));
         std::vector<std::string> r = commandReplies(s.output);
         ASSERT_EQ(r.size(), 4u) << c.answer;
         EXPECT_EQ(r[1], c.opens ? kOpens : kStaysShut) << c.answer;
@@ -114,7 +101,7 @@ TEST(NorthHallway, TheAnswerIsTheNumberAtTheStartOfOneLine) {
 
 TEST(NorthHallway, EveryAttemptDrawsItsSequenceAfreshAndOnceSolvedTheDoorMocks) {
     World w(kSorcery);
-    Session s = w.play(kNorthHallway,
+    Session s = w.play(room::kFirstFloorNorthHallway,
                        "open door\n21\nunlock door\n21\nopen doors\nlook door\nnorth\n",
                        noBattleThen({1, 2}));
     std::vector<std::string> r = commandReplies(s.output);
@@ -128,14 +115,14 @@ TEST(NorthHallway, EveryAttemptDrawsItsSequenceAfreshAndOnceSolvedTheDoorMocks) 
     EXPECT_EQ(r[4].find("You see a series"), std::string::npos);
     EXPECT_EQ(r[5], "The door is wide open.\n");
     EXPECT_TRUE(inOrder(r[6], {"You enter into the treasury.\nTreasury\n"}));
-    EXPECT_EQ(w.roomNumber, kTreasury);
-    EXPECT_EQ(w.room(kTreasury).cameFrom(), kNorthHallway);
+    EXPECT_EQ(w.roomNumber, room::kTreasury);
+    EXPECT_EQ(w.room(room::kTreasury).cameFrom(), room::kFirstFloorNorthHallway);
 }
 
 TEST(NorthHallway, OnlyTheDoorHasAPuzzleLock) {
     World w(kSorcery);
-    std::vector<std::string> r =
-        commandReplies(w.play(kNorthHallway, "open chest\nunlock\nopen\n", kNoBattle).output);
+    std::vector<std::string> r = commandReplies(
+        w.play(room::kFirstFloorNorthHallway, "open chest\nunlock\nopen\n", kNoBattle).output);
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1], "");
     EXPECT_EQ(r[2], "");
@@ -143,7 +130,7 @@ TEST(NorthHallway, OnlyTheDoorHasAPuzzleLock) {
 
 TEST(NorthHallway, TheSignIsReadableOnceTranslateIsActive) {
     World w(kSorcery);
-    Session s = w.play(kNorthHallway,
+    Session s = w.play(room::kFirstFloorNorthHallway,
                        "look sign\nread sign\ncast translate\nlook sign\nread sign\nread wall\n",
                        kNoBattle);
     std::vector<std::string> r = commandReplies(s.output);
@@ -159,15 +146,17 @@ TEST(NorthHallway, TheSignIsReadableOnceTranslateIsActive) {
 
 TEST(NorthHallway, TranslateCastInAnotherRoomStaysActive) {
     World w(kSorcery);
-    Session s = w.play(11, "cast translate\nnorth\nread sign\n", {2, 1, 2, 1});
+    Session s =
+        w.play(room::kFirstFloorEastHallway, "cast translate\nnorth\nread sign\n", {2, 1, 2, 1});
     EXPECT_EQ(commandReplies(s.output)[2], kTreasurySign);
 }
 
 // A player who never learned Translate first gets the spell query's empty line.
 TEST(NorthHallway, WithoutTranslateTheSignStaysUnreadable) {
     World w(kElementalism);
-    Session s =
-        w.play(kNorthHallway, "read sign\nlook sign\ncast translate\nread sign\n", kNoBattle);
+    Session s = w.play(room::kFirstFloorNorthHallway,
+                       "read sign\nlook sign\ncast translate\nread sign\n",
+                       kNoBattle);
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "\n" + kStrangeScript);
     EXPECT_EQ(r[1], "\n" + kStrangeScript);
@@ -178,7 +167,8 @@ TEST(NorthHallway, WithoutTranslateTheSignStaysUnreadable) {
 TEST(NorthHallway, GetSignIsAskedAboutButTakeSignIsNot) {
     World w(kSorcery);
     std::vector<std::string> r = commandReplies(
-        w.play(kNorthHallway, "get sign\ntake sign\nget door\nget\n", kNoBattle).output);
+        w.play(room::kFirstFloorNorthHallway, "get sign\ntake sign\nget door\nget\n", kNoBattle)
+            .output);
     EXPECT_EQ(r[0], "What, are you one of those perverse sign-thieves or something?!\n");
     EXPECT_EQ(r[1], "");
     EXPECT_EQ(r[2], "");
@@ -216,22 +206,21 @@ TEST(NorthHallway, Answers) {
          lines({"While there is no use for your spell here, you do", "get in some practice."})},
     };
     for (const Case& c : cases) {
-        World w(c.circle);
-        Session s = w.play(kNorthHallway, c.command + "\n", kNoBattle);
-        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << c.command;
+        EXPECT_TRUE(
+            repliesWith(c.circle, room::kFirstFloorNorthHallway, c.command, c.reply, kNoBattle));
     }
 }
 
 TEST(NorthHallway, MentalKeyHintsAtANumberSequence) {
     World w(kThoughtcraft);
-    Session s = w.play(kNorthHallway, "cast mental key\n", kNoBattle);
+    Session s = w.play(room::kFirstFloorNorthHallway, "cast mental key\n", kNoBattle);
     EXPECT_EQ(lineCount(commandReplies(s.output)[0]), 3);
     EXPECT_EQ(w.player.essence(), 50 - 4);
 }
 
 TEST(NorthHallway, LookingWithAnUnknownWordRepeatsTheDescriptionWithoutAnEncounterRoll) {
     World w(kSorcery);
-    Session s = w.play(kNorthHallway, "look chest\nlook\n", kNoBattle);
+    Session s = w.play(room::kFirstFloorNorthHallway, "look chest\nlook\n", kNoBattle);
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(lineCount(entryText(s.output)), 4);
     EXPECT_EQ(r[0], entryText(s.output));
@@ -245,15 +234,19 @@ TEST(NorthHallway, EastAndWestLeadDownTheHallway) {
         std::string text;
     };
     const Case cases[] = {
-        {"e", 11, "You walk down the hallway.\n1st floor - east hallway \n"},
-        {"west", 10, "You walk down the hallway to the west.\n\n1st floor - west hallway\n"},
+        {"e",
+         room::kFirstFloorEastHallway,
+         "You walk down the hallway.\n1st floor - east hallway \n"},
+        {"west",
+         room::kFirstFloorWestHallway,
+         "You walk down the hallway to the west.\n\n1st floor - west hallway\n"},
     };
     for (const Case& c : cases) {
         World w(kSorcery);
-        Session s = w.play(kNorthHallway, c.command + "\n", {2, 1, 2, 1});
+        Session s = w.play(room::kFirstFloorNorthHallway, c.command + "\n", {2, 1, 2, 1});
         EXPECT_EQ(commandReplies(s.output)[0].find(c.text), 0u) << c.command;
         EXPECT_EQ(w.roomNumber, c.to);
-        EXPECT_EQ(w.room(c.to).cameFrom(), kNorthHallway);
+        EXPECT_EQ(w.room(c.to).cameFrom(), room::kFirstFloorNorthHallway);
     }
 }
 
@@ -274,7 +267,7 @@ std::vector<std::string> inventoryOf(const Player& p) {
 
 TEST(Treasury, TheDescriptionListsTheLostItemsOnlyWhileAnyAreLeft) {
     World w(kSorcery);
-    Session s = w.play(kTreasury, "look\nlook room\ntake stuff\nlook treasury\n");
+    Session s = w.play(room::kTreasury, "look\nlook room\ntake stuff\nlook treasury\n");
     const std::string entry = entryText(s.output);
     EXPECT_EQ(entry.find("Treasury\n\n"), 0u);
     EXPECT_EQ(lineCount(entry), 9);
@@ -293,7 +286,8 @@ TEST(Treasury, TheDescriptionListsTheLostItemsOnlyWhileAnyAreLeft) {
 
 TEST(Treasury, TakeStuffAfterTheHealingPotionStillTellsOfAllFour) {
     World w(kSorcery);
-    Session s = w.play(kTreasury, "take healing potion\ntake stuff\ntake stuff\nlook ground\n");
+    Session s =
+        w.play(room::kTreasury, "take healing potion\ntake stuff\ntake stuff\nlook ground\n");
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "You retrieve the healing potion.\n");
     EXPECT_EQ(r[1], kAllBack);
@@ -302,13 +296,14 @@ TEST(Treasury, TakeStuffAfterTheHealingPotionStillTellsOfAllFour) {
     EXPECT_EQ(inventoryOf(w.player),
               (std::vector<std::string>{
                   "healing potion (1)", "tinderbox (1)", "staff (1)", "essence potion (1)"}));
-    EXPECT_EQ(w.room(kTreasury).itemTotal(), 0);
+    EXPECT_EQ(w.room(room::kTreasury).itemTotal(), 0);
 }
 
 TEST(Treasury, TakeStuffLeavesThePlayersOwnDroppedThings) {
     World w(kSorcery);
     w.player.addItem("stone", 1);
-    Session s = w.play(kTreasury, "drop stone\nlook floor\nget stuff\nlook ground\ntake stone\n");
+    Session s =
+        w.play(room::kTreasury, "drop stone\nlook floor\nget stuff\nlook ground\ntake stone\n");
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1],
@@ -322,12 +317,12 @@ TEST(Treasury, TakeStuffLeavesThePlayersOwnDroppedThings) {
     EXPECT_EQ(r[3], lines({"You look on the ground and see:", "stone (1)"}));
     EXPECT_EQ(r[4], "");
     EXPECT_EQ(w.player.hasItem("stone"), 1);
-    EXPECT_EQ(w.room(kTreasury).itemTotal(), 0);
+    EXPECT_EQ(w.room(room::kTreasury).itemTotal(), 0);
 }
 
 TEST(Treasury, PotionsAreTakenByTheirFullName) {
     World w(kSorcery);
-    Session s = w.play(kTreasury,
+    Session s = w.play(room::kTreasury,
                        "take potion\ntake red potion\ntake essence potion\nget essence potion\n"
                        "take healing\n");
     std::vector<std::string> r = commandReplies(s.output);
@@ -341,7 +336,7 @@ TEST(Treasury, PotionsAreTakenByTheirFullName) {
 
 TEST(Treasury, OtherThingsAreTakenSilentlyByTheirExactName) {
     World w(kSorcery);
-    Session s = w.play(kTreasury, "take staff\ntake staff\nget tinderbox\ntake gold\ntake\n");
+    Session s = w.play(room::kTreasury, "take staff\ntake staff\nget tinderbox\ntake gold\ntake\n");
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1], "What are you trying to get?\n");
@@ -349,7 +344,7 @@ TEST(Treasury, OtherThingsAreTakenSilentlyByTheirExactName) {
     EXPECT_EQ(lineCount(r[3]), 3);  // the money joke
     EXPECT_EQ(r[4], "What are you trying to get?\n");
     EXPECT_EQ(inventoryOf(w.player), (std::vector<std::string>{"staff (1)", "tinderbox (1)"}));
-    EXPECT_EQ(w.room(kTreasury).itemTotal(), 2);
+    EXPECT_EQ(w.room(room::kTreasury).itemTotal(), 2);
 }
 
 TEST(Treasury, Answers) {
@@ -366,27 +361,25 @@ TEST(Treasury, Answers) {
         {"w", "You can't go in that direction.\n"},
     };
     for (const Case& c : cases) {
-        World w(kSorcery);
-        Session s = w.play(kTreasury, c.command + "\n");
-        EXPECT_EQ(commandReplies(s.output)[0], c.reply) << c.command;
+        EXPECT_TRUE(repliesWith(kSorcery, room::kTreasury, c.command, c.reply));
     }
 }
 
 TEST(Treasury, CastingHerePaysTheCostAndNothingMore) {
     World w(kSorcery);
-    Session s = w.play(kTreasury, "cast sense\n");
+    Session s = w.play(room::kTreasury, "cast sense\n");
     EXPECT_EQ(commandReplies(s.output)[0], "");
     EXPECT_EQ(w.player.essence(), 50 - 3);
 }
 
 TEST(Treasury, SouthLeavesForTheNorthHallway) {
     World w(kSorcery);
-    Session s = w.play(kTreasury, "south\n", kNoBattle);
+    Session s = w.play(room::kTreasury, "south\n", kNoBattle);
     EXPECT_EQ(
         commandReplies(s.output)[0].find("You leave the treasury.\n1st floor - north hallway\n"),
         0u);
-    EXPECT_EQ(w.roomNumber, kNorthHallway);
-    EXPECT_EQ(w.room(kNorthHallway).cameFrom(), kTreasury);
+    EXPECT_EQ(w.roomNumber, room::kFirstFloorNorthHallway);
+    EXPECT_EQ(w.room(room::kFirstFloorNorthHallway).cameFrom(), room::kTreasury);
 }
 
 }  // namespace

@@ -12,16 +12,7 @@
 namespace ts::test {
 namespace {
 
-const std::string kTitle = lines({"-----------------------------------",
-                                  "| Thoughtsmith Demo (Version 1.06) |",
-                                  "-----------------------------------",
-                                  "",
-                                  "----------------------",
-                                  " 1. Play the game ",
-                                  " 2. Read the tutorial ",
-                                  " 3. Quit ",
-                                  "----------------------"}) +
-                           "> ";
+const std::string kTitle = titleMenu();
 
 // The main menu with its prompt and the empty line printed after the choice.
 const std::string kMainMenu = lines({"",
@@ -344,28 +335,15 @@ TEST(TutorialMenus, KeysTypedAtTheWaitAnswerTheNextMenu) {
 
 // A room with no verbs of its own, to reach the tutorial through the common commands.
 Session playInRoom(World& w, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    Session s;
-    {
-        Console console(in, out);
-        ConsoleBinding binding(console);
-        int roomNumber = 0;
-        try {
-            runRoom(
-                w.player, w.rooms, roomNumber, RoomStyle{}, nullptr, [](Turn&) { return false; });
-            s.status = 0;
-        } catch (const GameOver& over) {
-            s.status = over.status;
-        }
-        console.flush();
-    }
-    s.output = out.str();
-    return s;
+    return runInProcess(input, {}, [&] {
+        int roomNumber = room::kDungeonCell;
+        runRoom(w.player, w.rooms, roomNumber, RoomStyle{}, nullptr, [](Turn&) { return false; });
+        return 0;
+    });
 }
 
 TEST(TutorialMenus, FromInsideARoom) {
-    World w(2);
+    World w(kElementalism);
     Session back = playInRoom(w, "tutorial\n4\nquit\n");
     EXPECT_EQ(back.output, "\n> " + kMainMenu + "\n\n> ");
     EXPECT_EQ(back.status, 0);

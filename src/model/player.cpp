@@ -7,7 +7,7 @@
 namespace ts {
 
 Player::Player(int startEssence, int startLife)
-    : essence_(startEssence), maxEssence_(startEssence), life_(startLife), maxLife_(startLife) {}
+    : essence_(startEssence), life_(startLife), maxLife_(startLife) {}
 
 void Player::changeLife(int delta, int endCode) {
     life_ += delta;

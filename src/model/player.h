@@ -26,9 +26,7 @@ class Player {
     Player& operator=(const Player&) = delete;
 
     int life() const { return life_; }
-    int maxLife() const { return maxLife_; }
     int essence() const { return essence_; }
-    int maxEssence() const { return maxEssence_; }
     // Adds delta; at 0 or below the game ends with endGame(endCode); capped at maxLife.
     void changeLife(int delta, int endCode = 0);
     void changeEssence(int delta) { essence_ += delta; }
@@ -62,7 +60,6 @@ class Player {
 
   private:
     int essence_;
-    int maxEssence_;
     int life_;
     int maxLife_;
     int circle_ = 0;

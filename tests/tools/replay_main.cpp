@@ -1,53 +1,91 @@
-// thoughtsmith_replay: runs a session script through the game with its planned draws.
+// thoughtsmith_replay: runs session scripts through the game with their planned draws.
 //   thoughtsmith_replay SCRIPT          plays it on this process's standard output and
-//                                       exits with the game's status (used under valgrind)
-//   thoughtsmith_replay --seed SCRIPT OUT   writes the script as a fuzzer input to OUT
-#include <cstdio>
+//                                       exits with 0 when its draws, expectations, status
+//                                       and transcript (NAME.out, when there) all hold
+//                                       (used under valgrind)
+//   thoughtsmith_replay --record SCRIPT...   rewrites each script's transcript NAME.out
+//                                       from the game's output; the draws must go as
+//                                       planned, and the expectations are checked after
+//   thoughtsmith_replay --seed SCRIPT OUT    writes the script as a fuzzer input to OUT
+// Exit status: 0 all held, 2 usage or unreadable script, 3 the draws went otherwise than
+// planned, 4 an expectation or the status failed, 5 the transcript differs.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "game/game.h"
-#include "io/console.h"
 #include "script.h"
 
+namespace {
+
+using ts::test::Script;
+using ts::test::ScriptRun;
+
+int seed(const std::string& scriptPath, const std::string& outPath) {
+    Script s = ts::test::loadScript(scriptPath);
+    if (s.draws.size() > 255) throw std::runtime_error("too many draws for a seed");
+    std::ofstream out(outPath, std::ios::binary);
+    out.put(static_cast<char>(s.draws.size()));
+    for (const ts::test::PlannedDraw& d : s.draws) out.put(static_cast<char>(d.value));
+    out << s.input;
+    return out ? 0 : 2;
+}
+
+// Draws first, then expectations: a run with wrong draws says nothing of the rest.
+int verdict(const std::string& scriptPath, const Script& s, const ScriptRun& run) {
+    if (!run.drawError.empty()) {
+        std::cerr << scriptPath << ": " << run.drawError << "\n";
+        return 3;
+    }
+    std::string failed = ts::test::checkExpectations(s, run);
+    if (!failed.empty()) {
+        std::cerr << scriptPath << ": " << failed << "\n";
+        return 4;
+    }
+    return 0;
+}
+
+int record(const std::string& scriptPath) {
+    Script s = ts::test::loadScript(scriptPath);
+    ScriptRun run = ts::test::runScript(s);
+    if (!run.drawError.empty()) return verdict(scriptPath, s, run);
+    std::string outPath = ts::test::transcriptPath(scriptPath);
+    std::ofstream out(outPath, std::ios::binary);
+    out << run.output;
+    if (!out.flush()) throw std::runtime_error("cannot write " + outPath);
+    std::cerr << "recorded " << outPath << "\n";
+    return verdict(scriptPath, s, run);
+}
+
+int replay(const std::string& scriptPath) {
+    Script s = ts::test::loadScript(scriptPath);
+    ScriptRun run = ts::test::runScript(s);
+    std::cout << run.output << std::flush;
+    if (int v = verdict(scriptPath, s, run); v != 0) return v;
+    std::string outPath = ts::test::transcriptPath(scriptPath);
+    if (!std::filesystem::exists(outPath)) return 0;
+    std::string diff =
+        ts::test::unifiedDiff(ts::test::readFile(outPath), run.output, outPath, "played");
+    if (diff.empty()) return 0;
+    std::cerr << diff;
+    return 5;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        if (argc == 4 && std::string(argv[1]) == "--seed") {
-            ts::test::Script s = ts::test::loadScript(argv[2]);
-            if (s.draws.size() > 255) throw std::runtime_error("too many draws for a seed");
-            std::ofstream out(argv[3], std::ios::binary);
-            out.put(static_cast<char>(s.draws.size()));
-            for (int d : s.draws) out.put(static_cast<char>(d));
-            out << s.input;
-            return out ? 0 : 2;
+        if (args.size() == 3 && args[0] == "--seed") return seed(args[1], args[2]);
+        if (args.size() >= 2 && args[0] == "--record") {
+            int worst = 0;
+            for (std::size_t i = 1; i < args.size(); ++i) worst = std::max(worst, record(args[i]));
+            return worst;
         }
-        if (argc != 2) {
-            std::cerr << "usage: thoughtsmith_replay SCRIPT | --seed SCRIPT OUT\n";
-            return 2;
-        }
-        ts::test::Script s = ts::test::loadScript(argv[1]);
-        std::size_t next = 0;
-        bool unplanned = false;
-        ts::setDrawHook([&](int lo, int) {
-            if (next >= s.draws.size()) {
-                unplanned = true;
-                return lo;
-            }
-            return s.draws[next++];
-        });
-        std::istringstream in(s.input);
-        int status = 0;
-        {
-            ts::Console console(in, std::cout);
-            status = ts::runGame(console);
-        }
-        if (unplanned || next != s.draws.size()) {
-            std::cerr << "the script's draws do not match the game's\n";
-            return 3;
-        }
-        return status == s.status ? 0 : 4;
+        if (args.size() == 1 && !args[0].starts_with("--")) return replay(args[0]);
+        std::cerr << "usage: thoughtsmith_replay SCRIPT | --record SCRIPT... | --seed SCRIPT OUT\n";
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "thoughtsmith_replay: " << e.what() << "\n";
         return 2;
