@@ -28,6 +28,8 @@ class InputSource {
     // A source that shows the prompt itself (a line editor, the page) gets the unfinished
     // last line of output before each read that waits, instead of the output stream.
     virtual bool showsPrompt() const { return false; }
+    // Taken by value: the sources keep it, and move it in.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void setPrompt(std::string /*prompt*/) {}
 };
 

@@ -44,7 +44,6 @@ class Room {
     void exitOp(int i, std::string_view name);
     // "isLocked", "isClosed", "getMisc"; any other name answers -999.
     int exitQuery(int i, std::string_view name) const;
-    const ExitState& exit(int i) const { return exits_[static_cast<std::size_t>(i)]; }
 
     // The same operations by their own names, so a rule reads `cell.isLocked(kCellDoor)`.
     bool isLocked(int i) const { return exitQuery(i, "isLocked") != 0; }

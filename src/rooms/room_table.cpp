@@ -6,7 +6,9 @@ namespace ts {
 
 namespace {
 
-// Indexed by room number.
+// Indexed by room number. The table keeps the name the game's design gives it, not the k
+// prefix of other constants.
+// NOLINTNEXTLINE(readability-identifier-naming)
 constexpr std::array<RoomHandler, kRoomsInPlay> roomHandlers = {
     dungeonCell,              // 0
     dungeonHallway,           // 1
