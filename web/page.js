@@ -292,8 +292,11 @@ function pageFor(game) {
         },
         read(size) {
             if (editor.rest === null && editor.queue.length > 0) {
+                // A line that waited is shown as if typed now; what follows it stays.
+                const typing = [editor.line, editor.pos];
                 startEditing();
                 editor.rest = finishLine(editor.queue.shift());
+                [editor.line, editor.pos] = typing;
                 editor.enteredAt = performance.now();
             }
             if (editor.rest !== null) {
@@ -330,10 +333,10 @@ function pageFor(game) {
             out += `\r\n\x1b[2m${NOTICE}\x1b[0m\r\n`;
             editor.tail = '';
             term.write(out);
-            const over = document.getElementById('over');
+            // Shown first, then filled, so that a screen reader announces it.
+            document.getElementById('over').hidden = false;
             document.getElementById('over-text').textContent =
                 failure ? `The game is over. Test failure: ${failure}` : 'The game is over.';
-            over.hidden = false;
             wakeIdle();
         },
     };
