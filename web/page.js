@@ -41,7 +41,8 @@ const status = {
     status: null,       // the last game's exit status
     failure: '',        // a planned draw that did not fit the game (tests only)
     firstPrompt: null,  // ms from opening the page to the first prompt on the screen
-    lastAnswer: null,   // ms from the last ENTER to the next prompt on the screen
+    lastAnswer: null,   // ms from the last ENTER to the next prompt in the terminal
+    lastGame: null,     // ms of that spent before the game handed the prompt over
     notice: NOTICE,
     idle,
     newGame,
@@ -304,6 +305,7 @@ function pageFor(game) {
                 editor.rest = editor.rest.length > size ? editor.rest.subarray(size) : null;
                 return Promise.resolve(bytes);
             }
+            if (status.reads > 0) status.lastGame = performance.now() - editor.enteredAt;
             startEditing();
             editor.editing = true;
             render();
