@@ -134,10 +134,9 @@ test('after an ending, N or the button starts a new game at the title menu with 
     for (const line of ['1', '1', 'cast unlock', 'open door', 'n', 'open door', 'n']) await typeLine(page, line);
     assert.match((await screen(page)).join('\n'), /2nd floor - north hallway/);
     assert.equal((await gameState(page)).failure, '');
-    await page.keyboard.type('quit');
-    await enter(page);
-    for (let tries = 0; tries < 5 && (await gameState(page)).state !== 'over'; tries++) await typeLine(page, 'y');
-    assert.equal((await gameState(page)).state, 'over', 'quit ends the game');
+    // A monster may be there or not; the end of the input ends the game either way.
+    await endInput(page);
+    assert.equal((await gameState(page)).state, 'over');
 
     assert.equal(await page.$eval('#over', (e) => e.hidden), false);
     await page.click('#new-game');
