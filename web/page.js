@@ -332,13 +332,14 @@ function pageFor(game) {
             status.state = 'over';
             let out = editor.tail === '' ? '' : '\r\n';
             if (failure) out += `\r\n\x1b[31mTest failure: ${failure}\x1b[0m`;
-            out += `\r\n\x1b[2m${NOTICE}\x1b[0m\r\n`;
+            out += `\r\n\x1b[2m${NOTICE}\x1b[0m\r\n\x1b[?25l`;  // no cursor: nothing to type
             editor.tail = '';
             term.write(out);
             // Shown first, then filled, so that a screen reader announces it.
             document.getElementById('over').hidden = false;
             document.getElementById('over-text').textContent =
                 failure ? `The game is over. Test failure: ${failure}` : 'The game is over.';
+            fitRows();
             wakeIdle();
         },
     };
@@ -371,6 +372,7 @@ function newGame() {
     if (status.state !== 'over') return;
     document.getElementById('over').hidden = true;
     term.reset();
+    fitRows();
     term.focus();
     start();
 }
