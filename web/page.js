@@ -33,14 +33,14 @@ const encoder = new TextEncoder();
 let decoder = new TextDecoder();
 
 // What the test harness and the benchmark watch; nothing of it is stored.
-const status = {
+const view = {
     terminal: term,
     state: 'starting',  // 'reading' (waits for a line), 'running' or 'over'
     reads: 0,           // reads that waited for the player, this game
     games: 0,
     status: null,       // the last game's exit status
     failure: '',        // a planned draw that did not fit the game (tests only)
-    firstPrompt: null,  // ms from opening the page to the first prompt on the screen
+    firstPrompt: null,  // ms from opening the page to the first prompt in the terminal
     lastAnswer: null,   // ms from the last ENTER to the next prompt in the terminal
     lastGame: null,     // ms of that spent before the game handed the prompt over
     notice: NOTICE,
@@ -48,7 +48,7 @@ const status = {
     newGame,
     screen,
 };
-window.thoughtsmith = status;
+window.thoughtsmith = view;
 
 // The line editor. The game hands over the unfinished last line it wrote (the prompt);
 // the editor shows it with the line being typed and redraws both on every change.
@@ -126,7 +126,7 @@ function finishLine(text) {
 function answer(bytes) {
     const resolve = editor.answer;
     editor.answer = null;
-    status.state = 'running';
+    view.state = 'running';
     editor.enteredAt = performance.now();
     resolve(bytes);
 }
@@ -201,7 +201,7 @@ const CONTROLS = {
 
 // Typed keys and pasted text alike: each line break enters the line before it.
 function onData(data) {
-    if (status.state === 'over') {
+    if (view.state === 'over') {
         if (/^[nN]$/.test(data)) newGame();
         return;
     }
@@ -249,7 +249,7 @@ function wakeIdle() {
 function idle(afterReads = -1) {
     return new Promise((resolve) => {
         const check = () => {
-            if (status.state === 'over' || (status.state === 'reading' && status.reads > afterReads)) {
+            if (view.state === 'over' || (view.state === 'reading' && view.reads > afterReads)) {
                 written().then(resolve);
             } else {
                 idleWaiters.push(check);
@@ -279,7 +279,7 @@ function screen() {
 function pageFor(game) {
     return {
         write(bytes) {
-            if (game !== status.games) return;
+            if (game !== view.games) return;
             const text = decoder.decode(bytes, {stream: true});
             const lastBreak = text.lastIndexOf('\n');
             editor.tail = lastBreak < 0 ? editor.tail + text : text.slice(lastBreak + 1);
@@ -305,19 +305,19 @@ function pageFor(game) {
                 editor.rest = editor.rest.length > size ? editor.rest.subarray(size) : null;
                 return Promise.resolve(bytes);
             }
-            if (status.reads > 0) status.lastGame = performance.now() - editor.enteredAt;
+            if (view.reads > 0) view.lastGame = performance.now() - editor.enteredAt;
             startEditing();
             editor.editing = true;
             render();
-            status.state = 'reading';
-            status.reads++;
+            view.state = 'reading';
+            view.reads++;
             const answered = new Promise((resolve) => {
                 editor.answer = resolve;
             });
             written().then(() => {
                 const now = performance.now();
-                if (status.firstPrompt === null) status.firstPrompt = now;
-                else status.lastAnswer = now - editor.enteredAt;
+                if (view.firstPrompt === null) view.firstPrompt = now;
+                else view.lastAnswer = now - editor.enteredAt;
             });
             wakeIdle();
             return answered.then((bytes) => {
@@ -327,9 +327,9 @@ function pageFor(game) {
             });
         },
         ended(exitStatus, failure) {
-            status.status = exitStatus;
-            status.failure = failure;
-            status.state = 'over';
+            view.status = exitStatus;
+            view.failure = failure;
+            view.state = 'over';
             let out = editor.tail === '' ? '' : '\r\n';
             if (failure) out += `\r\n\x1b[31mTest failure: ${failure}\x1b[0m`;
             out += `\r\n\x1b[2m${NOTICE}\x1b[0m\r\n\x1b[?25l`;  // no cursor: nothing to type
@@ -352,24 +352,24 @@ function plannedDraws() {
 }
 
 function start() {
-    status.games++;
-    status.state = 'starting';
-    status.reads = 0;
-    status.status = null;
-    status.failure = '';
+    view.games++;
+    view.state = 'starting';
+    view.reads = 0;
+    view.status = null;
+    view.failure = '';
     Object.assign(editor, {tail: '', prompt: '', line: [], pos: 0, row: 0, editing: false,
                            queue: [], rest: null, answer: null});
     decoder = new TextDecoder();
     createThoughtsmith({
-        page: pageFor(status.games),
-        arguments: status.games === 1 ? plannedDraws() : [],
+        page: pageFor(view.games),
+        arguments: view.games === 1 ? plannedDraws() : [],
         print: (text) => console.log(text),
         printErr: (text) => console.error(text),
     });
 }
 
 function newGame() {
-    if (status.state !== 'over') return;
+    if (view.state !== 'over') return;
     document.getElementById('over').hidden = true;
     term.reset();
     fitRows();
