@@ -1,6 +1,7 @@
 // libFuzzer target: plays the whole game in process on arbitrary bytes.
 // One input's set-up is kept small, so the time goes to playing: the game reads the
-// fuzzer's bytes where they lie and its output is dropped as it is handed over.
+// fuzzer's bytes where they lie, its output is dropped as it is handed over, and one
+// console serves every input.
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -31,16 +32,17 @@ int plannedDraw(int lo, int hi) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // One console for every input: its two blocks are allocated once, not per run.
     static DiscardBuf discard;
     static std::ostream out(&discard);
+    static ts::MemoryInput in({});
+    static ts::Console console(in, out);
     current = ts::fuzz::view(data, size);
     nextDraw = 0;
     ts::setDrawHook(plannedDraw);
-    ts::MemoryInput in(current.input);
-    {
-        ts::Console console(in, out);
-        ts::runGame(console);
-    }
+    in = ts::MemoryInput(current.input);
+    console.restart();
+    ts::runGame(console);
     ts::setDrawHook(nullptr);
     return 0;
 }

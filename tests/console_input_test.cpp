@@ -1,5 +1,5 @@
 // The console's input block: lines and CR LF pairs that a read splits, lines that fill the
-// block exactly, and command words that outlive the reads after their line.
+// block exactly, command words that outlive the reads after their line, and a restart.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -158,6 +158,24 @@ TEST(ConsoleInput, OutputWaitsForAReadThatWouldWait) {
     }
     EXPECT_EQ(status, 0);
     EXPECT_EQ(con.out.str(), "first line one\nline two\n") << "handed over before the wait";
+}
+
+// One console plays many runs (the fuzzer): after restart a run reads only its own bytes,
+// even after the last run's input ended, and the last run's unsent output is gone.
+TEST(ConsoleInput, RestartStartsANewRunOnTheSameConsole) {
+    MemoryInput in("first\nleft over");
+    std::ostringstream out;
+    Console console(in, out);
+    ConsoleBinding binding(console);
+    EXPECT_EQ(readLine(), "first");
+    write("unsent");
+    for (const char* bytes : {"second\n", "third\n"}) {
+        in = MemoryInput(bytes);
+        console.restart();
+        EXPECT_EQ(readLine() + "\n", bytes);
+        EXPECT_THROW(readLine(), GameOver);
+    }
+    EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

@@ -87,6 +87,14 @@ void Console::flush() {
     if (!out_.good()) throw GameOver{1};
 }
 
+void Console::restart() {
+    outEnd_ = 0;
+    pos_ = 0;
+    end_ = 0;
+    inputEnded_ = false;
+    inputError_.clear();
+}
+
 // Called only when the buffer holds nothing that could be read, so the read waits
 // unless the source has bytes ready.
 void Console::flushBeforeRead() {

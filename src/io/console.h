@@ -58,6 +58,10 @@ class Console {
     // Hands the buffered output to the stream. Called before every read whose answer is
     // not already waiting, when the block is full, and at the end of the run.
     void flush();
+    // Starts a new run on the same source and stream, as a new console would: unread input,
+    // unsent output and an input error are dropped, and a source that ended is read again.
+    // One console then plays many runs on its blocks (the fuzzer).
+    void restart();
 
     // Next input character, or -1 at end of input. A CR directly before a line break is
     // dropped, so CR LF input reads like LF input.
