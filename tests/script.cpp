@@ -23,7 +23,9 @@ std::runtime_error scriptError(int line, const std::string& what) {
 // ahead as far as its source lets it, so its source is what must hold back.)
 class InputBuffer : public std::streambuf {
   public:
-    explicit InputBuffer(const std::string& text) : text_(text) {
+    // With `echo`, each line is written there as it is handed over, as a terminal echoes
+    // what a player types, so it follows the prompt it answers.
+    InputBuffer(const std::string& text, std::ostream* echo) : text_(text), echo_(echo) {
         char* begin = const_cast<char*>(text_.data());
         setg(begin, begin, begin);
     }
@@ -41,11 +43,13 @@ class InputBuffer : public std::streambuf {
             static_cast<char*>(std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
         setg(begin, start, lineBreak == nullptr ? end : lineBreak + 1);
         ++handedOver_;
+        if (echo_ != nullptr) echo_->write(gptr(), egptr() - gptr());
         return traits_type::to_int_type(*gptr());
     }
 
   private:
     const std::string& text_;
+    std::ostream* echo_;
     int handedOver_ = 0;
 };
 
@@ -130,10 +134,10 @@ std::string describeLine(const Script& script, int inputLine) {
 
 }  // namespace
 
-ScriptRun runScript(const Script& script) {
-    InputBuffer buffer(script.input);
-    std::istream in(&buffer);
+ScriptRun runScript(const Script& script, bool echoInput) {
     std::ostringstream out;
+    InputBuffer buffer(script.input, echoInput ? &out : nullptr);
+    std::istream in(&buffer);
     std::size_t next = 0;
     setDrawHook([&](int lo, int hi) -> int {
         int running = buffer.runningLine();

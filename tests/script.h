@@ -54,8 +54,9 @@ struct ScriptRun {
 
 // Plays the script through the whole game in process, from the title menu, with its
 // planned draws. A draw outside the plan (unplanned, out of range, made while another
-// line runs, or left unmade) ends the run and is told in drawError.
-ScriptRun runScript(const Script& script);
+// line runs, or left unmade) ends the run and is told in drawError. With echoInput, each
+// input line appears in the output after the prompt it answers, as a terminal shows it.
+ScriptRun runScript(const Script& script, bool echoInput = false);
 
 // Empty when every expectation appears in order and the status is the script's;
 // otherwise the first one that failed.

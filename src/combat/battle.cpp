@@ -25,10 +25,7 @@ void showStatus(const Player& player, const Monster& monster) {
 
 int chooseAction() {
     say({"1. Attack ", "2. Cast a spell"});
-    write("> ");
-    int choice = 0;
-    readChoice(choice, 1, 2);
-    return choice;
+    return askChoice("> ", 1, 2);
 }
 
 // The monster's first turn: a Psychic Block against a Thoughtcraft wytch (the Acolyte

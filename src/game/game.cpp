@@ -47,20 +47,14 @@ int showTitleMenu() {
          " 2. Read the tutorial ",
          " 3. Quit ",
          "----------------------"});
-    write("> ");
-    int choice = 0;
-    readChoice(choice, 1, 3);
-    return choice;
+    return askChoice("> ", 1, 3);
 }
 
 int chooseCircle() {
     say({"Choose the Circle of Magic you wish to learn", ""});
     for (const Circle& c : kCircles) say(c.menuLine);
     say("");
-    write("Now choose your destiny > ");
-    int choice = 0;
-    readChoice(choice, 1, 4);
-    return choice;
+    return askChoice("Now choose your destiny > ", 1, 4);
 }
 
 void startCircle(Player& player, int circle) {

@@ -185,6 +185,13 @@ void readChoice(int& n, int lo, int hi) {
     }
 }
 
+int askChoice(std::string_view prompt, int lo, int hi) {
+    write(prompt);
+    int choice = 0;
+    readChoice(choice, lo, hi);
+    return choice;
+}
+
 void pressEnterToContinue() {
     say("Press ENTER to continue...");
     readChar();

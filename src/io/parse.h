@@ -48,5 +48,7 @@ void pressEnterToContinue();
 
 // Reads a menu number until one lies in lo..hi, answering wrong input with re-prompts.
 void readChoice(int& n, int lo, int hi);
+// A menu's prompt, then the number readChoice accepts.
+int askChoice(std::string_view prompt, int lo, int hi);
 
 }  // namespace ts

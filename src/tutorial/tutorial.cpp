@@ -32,10 +32,7 @@ void showInteractingMenu() {
          "2. Quitting the game",
          "3. Moving",
          "4. Basic functions"});
-    write("> ");
-    int choice = 0;
-    readChoice(choice, 1, 4);
-    showPage(kPages, choice);
+    showPage(kPages, askChoice("> ", 1, 4));
 }
 
 void showGeneralGamePlayMenu() {
@@ -49,10 +46,7 @@ void showGeneralGamePlayMenu() {
          "4. Casting spells",
          "5. Tips",
          "------------------------------"});
-    write("> ");
-    int choice = 0;
-    readChoice(choice, 1, 5);
-    showPage(kPages, choice);
+    showPage(kPages, askChoice("> ", 1, 5));
 }
 
 void showSpellsMenu() {
@@ -81,10 +75,7 @@ void showSpellsMenu() {
          "4. Spirit Mage's Spells",
          "5. Go back to the Tutorial",
          ""});
-    write("Choose which set of spells you want to read > ");
-    int choice = 0;
-    readChoice(choice, 1, 5);
-    showPage(kPages, choice);
+    showPage(kPages, askChoice("Choose which set of spells you want to read > ", 1, 5));
 }
 
 }  // namespace
@@ -100,9 +91,7 @@ void showTutorial() {
              "4. Play Game",
              "5. Quit",
              "---------------------"});
-        write("> ");
-        int choice = 0;
-        readChoice(choice, 1, 5);
+        int choice = askChoice("> ", 1, 5);
         say("");
         switch (choice) {
             case 1:
