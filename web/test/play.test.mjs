@@ -109,7 +109,7 @@ test('the ENTER wait takes one character; the rest of its line goes to the next 
 
 test('a battle in the hallway, fought to the end with planned draws', async () => {
     const ref = reference(['1', '1', 'cast unlock', 'open door', 'n', 'open door', '@draws 1 5', 'n',
-                           '2', 'aura', '@draws 2', '1', '@draws 12 4', '@draws 8', 'i', ''].join('\n'));
+                           '2', '@draws 2', 'aura', '@draws 12 4 8', '1', 'i', ''].join('\n'));
     const {page, problems} = await openPage(browser, {draws: ref.draws});
     await typeAll(page, ref);
     await finish(page, problems, ref);
