@@ -5,8 +5,8 @@
 // Everything else follows from these rows: the room::k numbers (model/room_numbers.h), the
 // count kRoomsInPlay (below), the handlers' declarations (rooms/rooms.h) and the handler
 // table (rooms/room_table.cpp). Adding a room is one row here plus the room's own code; a
-// row out of order, or one that repeats another's handler, does not build. The model only
-// names the handlers; it never sees them.
+// row out of number order does not build, and a test finds a row that repeats another's
+// handler. The model only names the handlers; it never sees them.
 #pragma once
 
 #include <iterator>

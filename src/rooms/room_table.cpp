@@ -17,17 +17,6 @@ constexpr std::array<RoomHandler, kRoomsInPlay> roomHandlers = {
 #undef TS_ROOM_HANDLER
 };
 
-// A row that repeats another's handler would play that room twice over.
-constexpr bool everyHandlerOnce() {
-    for (std::size_t i = 0; i < roomHandlers.size(); ++i) {
-        for (std::size_t j = i + 1; j < roomHandlers.size(); ++j) {
-            if (roomHandlers[i] == roomHandlers[j]) return false;
-        }
-    }
-    return true;
-}
-static_assert(everyHandlerOnce(), "each room in the list needs a handler of its own");
-
 }  // namespace
 
 RoomHandler roomHandler(int n) {
