@@ -2,7 +2,8 @@
 // the game prints them) and its Essence cost. The circles, the scrolls, the rooms and the
 // battles name a spell by its entry here; only the rooms' cast tables, which match the
 // words the player typed, spell a name again, in lower case. A spell's battle effect lives
-// with the battle rules (combat/battle_actions.cpp), keyed by its entry.
+// with the battle rules (combat/battle_actions.cpp), keyed by its entry. The game's replies
+// and the tutorial's spell pages speak of spells in their own words.
 #pragma once
 
 #include <cstddef>
