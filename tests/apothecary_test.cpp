@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/room_state.h"
+#include "model/spells.h"
 #include "session.h"
 
 namespace ts::test {
@@ -322,7 +323,7 @@ TEST(Apothecary, SpellRepliesAfterASuccessfulCast) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         World w(c.circle);
-        if (c.knowsPsychicBlock) w.player.learnSpell("Psychic Block", 4);
+        if (c.knowsPsychicBlock) w.player.learnSpell(spell::kPsychicBlock);
         Session s = w.play(room::kApothecary, c.command + "\n");
         EXPECT_EQ(s.output, kDescription + kPrompt + c.reply + kPrompt);
         EXPECT_EQ(w.player.essence(), c.essenceAfter);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/room_state.h"
+#include "model/spells.h"
 #include "session.h"
 
 namespace ts::test {
@@ -455,7 +456,7 @@ TEST(CeremonialCentre, SpellsAnswerAfterASuccessfulCast) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " in room " + std::to_string(c.room));
         World w(c.circle);
-        w.player.learnSpell("Psychic Block", 4);
+        w.player.learnSpell(spell::kPsychicBlock);
         Session s = w.play(c.room, std::string(c.command) + "\n");
         EXPECT_TRUE(inOrder(s.output, {"> ", c.reply}));
     }

@@ -10,6 +10,7 @@
 #include "combat/monster.h"
 #include "combat_harness.h"
 #include "io/parse.h"
+#include "model/spells.h"
 
 namespace ts::test {
 namespace {
@@ -107,8 +108,8 @@ TEST(Battle, AcolyteWholeBattleExactly) {
 TEST(Battle, ClericWithAuraPsychicBlockSurgeAndRefusedCasts) {
     Wytch wytch(kSorcery);
     Player& p = wytch.player;
-    p.learnSpell("Aura", 2);
-    p.learnSpell("Psychic Block", 4);
+    p.learnSpell(spell::kAura);
+    p.learnSpell(spell::kPsychicBlock);
     Fight f =
         fight("3\n2\ncast aura\n1\n2\nfireball\n2\nIlluminate\n1\n1\n",
               {
@@ -209,7 +210,7 @@ TEST(Battle, DiscipleAgainstThoughtcraftOpensWithBlockAndKillsWithASwing) {
 TEST(Battle, ThoughtsmithMindNumbChainSurgeAndHalvedBlasts) {
     Wytch wytch(kElementalism);
     Player& p = wytch.player;
-    p.learnSpell("Psychic Block", 4);
+    p.learnSpell(spell::kPsychicBlock);
     const std::string numb = lines({"The Thoughtsmith casts Mind Numb on you, and ",
                                     "your mind goes foggy, making it difficult to concentrate. "});
     const std::string spells =
@@ -426,7 +427,7 @@ TEST(Battle, OpeningBlastOfEachTypeDrawsFromItsOwnRange) {
 TEST(Battle, BlastOfOneUnderPsychicBlockDoesNoHarm) {
     Wytch wytch(kThoughtcraft);
     Player& p = wytch.player;
-    p.learnSpell("Psychic Block", 4);
+    p.learnSpell(spell::kPsychicBlock);
     Fight f = fight("2\npsychic block\n", {1}, [&] { runBattle(p, kAcolyte); });
     EXPECT_TRUE(inOrder(f.output,
                         {"You ward yourself against psychic assault with your spell.\n",
@@ -580,7 +581,7 @@ TEST(Battle, FireWindStrainKillsAtFiveLifeEvenInVictory) {
     for (const Case& c : std::vector<Case>{{5, true}, {6, false}, {2, true}}) {
         Wytch wytch(kElementalism);
         Player& p = wytch.player;
-        p.learnSpell("Fire Wind", 25);
+        p.learnSpell(spell::kFireWind);
         Fight f = fight("2\nfire wind\n\n", {25}, [&] {
             p.changeLife(c.life - 35);
             runBattle(p, kAcolyte);

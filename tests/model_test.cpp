@@ -6,6 +6,7 @@
 #include "model/player.h"
 #include "model/room.h"
 #include "model/room_state.h"
+#include "model/spells.h"
 #include "model/world.h"
 #include "session.h"
 
@@ -124,6 +125,32 @@ TEST(Player, LookupLowerCasesTheStoredNamesAndNeedsLowerCaseQueries) {
                          " illuminate\n sense\n element talk\n fire spear\n"}));
     EXPECT_TRUE(out.ends_with(" fire spear\n\n"))
         << "an unknown spell's activity query prints one empty line";
+}
+
+// The game names its spells by their table entries, in their taught capitals; the player's
+// list must still store them as taught and find them by the lower-case lookup.
+TEST(Player, SpellsNamedByTheirEntryAreStoredAsTaughtAndFoundInLowerCase) {
+    Player p(50, 35);
+    StringConsole c("");
+    EXPECT_EQ(p.isSpellActive(spell::kPsychicBlock), 0);
+    p.learnSpell(spell::kPsychicBlock);
+    EXPECT_EQ(p.spellName(0), "Psychic Block");
+    EXPECT_EQ(p.spellCost(0), 4);
+    EXPECT_EQ(p.isSpellActive(spell::kPsychicBlock), 0);
+    EXPECT_EQ(p.spellName(0), "psychic block") << "the query looked it up, lower-casing it";
+    int cast = 0;
+    p.castSpell(spell::kPsychicBlock.typedName(), cast);
+    EXPECT_EQ(cast, 1);
+    EXPECT_EQ(p.isSpellActive(spell::kPsychicBlock), 1);
+    EXPECT_EQ(c.output(), "\n") << "only the query before learning finds no spell";
+}
+
+TEST(Player, KnowsAtMostTenSpells) {
+    Player p(50, 35);
+    for (int i = 0; i < 11; ++i) p.learnSpell("Spell " + std::to_string(i), 1);
+    EXPECT_EQ(p.spellCount(), 10);
+    EXPECT_EQ(p.spellName(9), "Spell 9");
+    EXPECT_EQ(p.findSpell("spell 10"), -1) << "an eleventh spell is not learned";
 }
 
 TEST(Player, LifeIsCappedAndZeroEndsTheGame) {

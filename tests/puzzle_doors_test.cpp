@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/room_state.h"
+#include "model/spells.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
 #include "session.h"
@@ -273,7 +274,7 @@ TEST(WestHallway, SummarisedRepliesKeepTheirLineCounts) {
 
 TEST(WestHallway, ElixerTurnsBoilingWaterIntoAnElixer) {
     World w(kElementalism);
-    w.player.learnSpell("Elixer", 6);
+    w.player.learnSpell(spell::kElixer);
     w.player.addItem("boiling water", 1);
     Session s = w.play(room::kSecondFloorWestHallway, "cast elixer\ncast elixer\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);
@@ -470,7 +471,7 @@ TEST(EastHallway, LooksKeepTheirLineCounts) {
 
 TEST(EastHallway, ElixerIsOnlyPracticeHere) {
     World w(kElementalism);
-    w.player.learnSpell("Elixer", 6);
+    w.player.learnSpell(spell::kElixer);
     w.player.addItem("boiling water", 1);
     Session s = w.play(room::kSecondFloorEastHallway, "cast elixer\n", kNoBattle);
     std::vector<std::string> r = replies(s.output);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/room_state.h"
+#include "model/spells.h"
 #include "session.h"
 
 namespace ts::test {
@@ -321,7 +322,7 @@ TEST(SouthHallway1, PsychicBlastCostsLessOnlyWithAnActivePsychicBlock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World w(kThoughtcraft);
-        if (c.knows) w.player.learnSpell("Psychic Block", 4);
+        if (c.knows) w.player.learnSpell(spell::kPsychicBlock);
         const std::string input =
             std::string(c.cast ? "cast psychic block\n" : "") + "open doors\nOruvane!\n";
         Session s = w.play(room::kFirstFloorSouthHallway, input, kNoBattle);
@@ -345,7 +346,7 @@ TEST(SouthHallway1, WrongNameKillsWhenTheBlastTakesTheLastLifePoints) {
         SCOPED_TRACE("life " + std::to_string(c.life) + (c.block ? " with" : " without") +
                      " Psychic Block");
         World w(kThoughtcraft);
-        w.player.learnSpell("Psychic Block", 4);
+        w.player.learnSpell(spell::kPsychicBlock);
         if (c.block) {
             int cast = 0;
             w.player.castSpell("psychic block", cast);

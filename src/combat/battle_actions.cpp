@@ -9,6 +9,7 @@
 #include "io/ending.h"
 #include "io/parse.h"
 #include "model/player.h"
+#include "model/spells.h"
 
 namespace ts {
 
@@ -142,24 +143,26 @@ void drain(Player&, Monster& monster) {
     monster.changeLife(-damage);
 }
 
+// The spells with an effect in battle, by their entry in the spell table.
 struct BattleSpell {
-    std::string_view name;
+    const Spell& spell;
     void (*effect)(Player& player, Monster& monster);
 };
 
 constexpr BattleSpell kBattleSpells[] = {
-    {"aura", aura},
-    {"acid burn", acidBurn},
-    {"fire spear", fireSpear},
-    {"fire wind", fireWind},
-    {"psychic blast", psychicBlastSpell},
-    {"psychic block", psychicBlock},
-    {"drain", drain},
+    {spell::kAura, aura},
+    {spell::kAcidBurn, acidBurn},
+    {spell::kFireSpear, fireSpear},
+    {spell::kFireWind, fireWind},
+    {spell::kPsychicBlast, psychicBlastSpell},
+    {spell::kPsychicBlock, psychicBlock},
+    {spell::kDrain, drain},
 };
 
-void battleSpellEffect(const std::string& spell, Player& player, Monster& monster) {
+// `typed` is the cast spell's name as the player typed it, in lower case.
+void battleSpellEffect(const std::string& typed, Player& player, Monster& monster) {
     for (const BattleSpell& row : kBattleSpells) {
-        if (spell == row.name) {
+        if (typed == row.spell.typedName()) {
             row.effect(player, monster);
             return;
         }
@@ -215,7 +218,7 @@ void castBattleSpell(Player& player, Monster& monster) {
 
 void psychicBlast(Monster& monster, Player& player, int damage, std::string_view verb) {
     say({"", "The " + monster.name() + " " + std::string(verb) + " a Psychic Blast towards you."});
-    if (player.isSpellActive("psychic block")) {
+    if (player.isSpellActive(spell::kPsychicBlock)) {
         int half = damage / 2;
         say({"Your Psychic Block spell deflects some of the damage and",
              "you are hit for only " + num(half) + " points of damage."});

@@ -8,6 +8,7 @@
 #include "io/ending.h"
 #include "io/parse.h"
 #include "model/player.h"
+#include "model/spells.h"
 #include "model/world.h"
 #include "rooms/rooms.h"
 #include "tutorial/tutorial.h"
@@ -16,23 +17,18 @@ namespace ts {
 
 namespace {
 
-struct StartingSpell {
-    std::string_view name;
-    int cost;
-};
-
 struct Circle {
     std::string_view menuLine;
-    std::array<StartingSpell, 4> spells;
+    std::array<Spell, 4> spells;  // taught in this order
 };
 
 constexpr std::array<Circle, 4> kCircles = {{
-    {"1. Sorcery", {{{"Illuminate", 2}, {"Unlock", 2}, {"Sense", 3}, {"Translate", 4}}}},
+    {"1. Sorcery", {spell::kIlluminate, spell::kUnlock, spell::kSense, spell::kTranslate}},
     {"2. Elementalism",
-     {{{"Illuminate", 2}, {"Sense", 3}, {"Element Talk", 5}, {"Fire Spear", 7}}}},
-    {"3. Thoughtcraft", {{{"Illuminate", 2}, {"Sense", 3}, {"Mental Key", 4}, {"History", 5}}}},
+     {spell::kIlluminate, spell::kSense, spell::kElementTalk, spell::kFireSpear}},
+    {"3. Thoughtcraft", {spell::kIlluminate, spell::kSense, spell::kMentalKey, spell::kHistory}},
     {"4. Spirit",
-     {{{"Illuminate", 2}, {"Sense", 3}, {"Create BloodStone", 3}, {"Spirit Talk", 10}}}},
+     {spell::kIlluminate, spell::kSense, spell::kCreateBloodStone, spell::kSpiritTalk}},
 }};
 
 }  // namespace
@@ -59,8 +55,8 @@ int chooseCircle() {
 
 void startCircle(Player& player, int circle) {
     player.setCircle(circle);
-    for (const StartingSpell& s : kCircles[static_cast<std::size_t>(circle - 1)].spells) {
-        player.learnSpell(s.name, s.cost);
+    for (const Spell& s : kCircles[static_cast<std::size_t>(circle - 1)].spells) {
+        player.learnSpell(s);
     }
 }
 

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "model/item_list.h"
+#include "model/spells.h"
 
 namespace ts {
 
-inline constexpr std::size_t kSpellNameLength = 19;
 inline constexpr int kMaxSpells = 10;
 
 struct SpellSlot {
@@ -40,12 +40,14 @@ class Player {
     const ItemList& inventory() const { return inventory_; }
 
     void learnSpell(std::string_view name, int cost);
+    void learnSpell(const Spell& spell) { learnSpell(spell.name, spell.cost); }
     // Index of the last slot whose name, lower-cased in place, equals name; -1 if none.
     int findSpell(std::string_view name);
     // Sets cast to 1 and pays the cost when the spell is known and the Essence is
     // strictly more than the cost; otherwise prints the refusal.
     void castSpell(std::string_view name, int& cast);
     int isSpellActive(std::string_view name);
+    int isSpellActive(const Spell& spell) { return isSpellActive(spell.typedName()); }
     int spellCount() const { return spellCount_; }
     const std::string& spellName(int i) const { return spells_[static_cast<std::size_t>(i)].name; }
     int spellCost(int i) const { return spells_[static_cast<std::size_t>(i)].cost; }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/item_list.h"
+#include "model/room_list.h"
 
 namespace ts {
 
@@ -68,7 +69,7 @@ class Room {
 };
 
 inline constexpr int kRoomSlots = 30;
-inline constexpr int kRoomsInPlay = 24;
+static_assert(kRoomsInPlay <= kRoomSlots, "every room in play needs its place in the room array");
 // A room number of this or more ends the game loop.
 inline constexpr int kGameOver = 999;
 

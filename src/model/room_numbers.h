@@ -1,34 +1,17 @@
-// Every room's number, its index in the room array, and the circles' numbers. Rooms are
-// named by floor: the "second floor" lies just above the dungeon, the first floor above it.
+// Every room's number, its index in the room array (one per row of model/room_list.h), and
+// the circles' numbers. Rooms are named by floor: the "second floor" lies just above the
+// dungeon, the first floor above it.
 #pragma once
+
+#include "model/room_list.h"
 
 namespace ts {
 
 namespace room {
-inline constexpr int kDungeonCell = 0;
-inline constexpr int kDungeonHallway = 1;
-inline constexpr int kSecondFloorNorthHallway = 2;
-inline constexpr int kLibrary = 3;
-inline constexpr int kSecondFloorWestHallway = 4;
-inline constexpr int kSecondFloorEastHallway = 5;
-inline constexpr int kApothecary = 6;
-inline constexpr int kTunnel = 7;
-inline constexpr int kSecondFloorSouthHallway = 8;
-inline constexpr int kFirstFloorSouthHallway = 9;
-inline constexpr int kFirstFloorWestHallway = 10;
-inline constexpr int kFirstFloorEastHallway = 11;
-inline constexpr int kVorhaddinPrayerRoom = 12;
-inline constexpr int kSelenthePrayerRoom = 13;
-inline constexpr int kFirstFloorNorthHallway = 14;
-inline constexpr int kTreasury = 15;
-inline constexpr int kCeremonialCentre = 16;
-inline constexpr int kCeremonialDarkSide = 17;
-inline constexpr int kRuins = 18;
-inline constexpr int kCoast = 19;
-inline constexpr int kCeremonialLightSide = 20;
-inline constexpr int kTempleWithStatues = 21;
-inline constexpr int kFrontOfTemple = 22;
-inline constexpr int kSouthOfRuins = 23;
+// room::kDungeonCell = 0, room::kDungeonHallway = 1 and so on, one per row of the list.
+#define TS_ROOM_NUMBER(number, name, handler) inline constexpr int name = (number);
+TS_ROOMS(TS_ROOM_NUMBER)
+#undef TS_ROOM_NUMBER
 }  // namespace room
 
 // The Circles of Magic, as the player's circle holds them.

@@ -8,6 +8,7 @@
 
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "model/spells.h"
 #include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
@@ -18,7 +19,7 @@ namespace ts {
 
 namespace {
 
-// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+// This group's flags and exit slots, named in model/room_state.h for the set-up too.
 using namespace state::apothecary;
 
 void describe(Turn& t) {
@@ -131,9 +132,9 @@ bool lookInApothecary(Turn& t) {
 bool takeScroll(Turn& t) {
     if (!t.room.hasItem("scroll")) return true;
     t.room.removeItem("scroll");
-    t.player.learnSpell("Elixer", 6);
-    return t.say(
-        {"You pick up the scroll and read it.  You now know how to", "cast the Elixer spell."});
+    t.player.learnSpell(spell::kElixer);
+    const std::string lastLine = "cast the " + std::string(spell::kElixer.name) + " spell.";
+    return t.say({"You pick up the scroll and read it.  You now know how to", lastLine});
 }
 
 // A take. Where `item` is set, `units` of it leave the room (as many as are left) and the
@@ -216,13 +217,9 @@ bool openChest(Turn& t) {
         t.say({"You open the chest.  You find some old clothes and other",
                "assorted useless items, but you do happen to find a scroll",
                "You eagerly take the scroll and read it.  You now know the"});
-        if (t.player.circle() == kSorcery) {
-            t.say("Aura spell.");
-            t.player.learnSpell("Aura", 2);
-        } else {
-            t.say("Psychic Block spell.");
-            t.player.learnSpell("Psychic Block", 4);
-        }
+        const Spell& taught = t.player.circle() == kSorcery ? spell::kAura : spell::kPsychicBlock;
+        t.say(std::string(taught.name) + " spell.");
+        t.player.learnSpell(taught);
         t.room.setFlag(kChestScroll, 0);
         return true;
     }

@@ -16,7 +16,7 @@ namespace ts {
 
 namespace {
 
-// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+// This group's flags and exit slots, named in model/room_state.h for the set-up too.
 using namespace state::dungeon;
 using state::outside::kRuinsHole;
 

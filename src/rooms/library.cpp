@@ -9,6 +9,7 @@
 #include "model/player.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "model/spells.h"
 #include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
@@ -19,7 +20,7 @@ namespace ts {
 
 namespace {
 
-// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+// This group's flags and exit slots, named in model/room_state.h for the set-up too.
 using namespace state::library;
 
 // ---------------------------------------------------------------------------
@@ -42,7 +43,7 @@ void enterNorthHallway(Turn& t) {
 // The sign over the library door. Looking and reading differ only in a trailing blank
 // on the first readable line.
 bool libraryDoorSign(Turn& t, std::string_view firstReadableLine) {
-    if (t.player.isSpellActive("translate") != 0) {
+    if (t.player.isSpellActive(spell::kTranslate) != 0) {
         return t.say({firstReadableLine, "read the sign.  It says 'LIBRARY'."});
     }
     return t.say({"The sign is written in a strange script which is ",
@@ -142,7 +143,7 @@ bool readHistoryBook(Turn& t) {
 
 // The books' look depends on Translate.
 bool lookAtBooks(Turn& t) {
-    if (t.player.isSpellActive("translate") != 0) {
+    if (t.player.isSpellActive(spell::kTranslate) != 0) {
         return t.say({"Even with the aid of your Translate spell, you can only read",
                       "about half of the languages these books are written in.",
                       "Still, the wealth of knowledge gathered on these shelves is",
@@ -214,31 +215,21 @@ bool castInLibrary(Turn& t) {
 
 // The spell the library's scroll teaches, by circle (Sorcery, Elementalism, Thoughtcraft,
 // Spirit).
-struct ScrollSpell {
-    std::string_view lineEnd;
-    std::string_view name;
-    int cost;
-};
-
-constexpr std::array<ScrollSpell, 4> kScrollSpells = {{
-    {"Acid Burn spell.", "Acid Burn", 5},
-    {"Fire Wind spell.", "Fire Wind", 25},
-    {"Psychic Blast spell.", "Psychic Blast", 6},
-    {"Drain spell.", "Drain", 7},
-}};
+constexpr std::array<Spell, 4> kScrollSpells = {
+    spell::kAcidBurn, spell::kFireWind, spell::kPsychicBlast, spell::kDrain};
 
 bool takeLibraryScroll(Turn& t) {
     if (t.room.hasItem("scroll") == 0) {
         return t.say({"You look through the scrolls, but you don't find anything",
                       "which might be of use to you."});
     }
-    const ScrollSpell& spell = kScrollSpells.at(static_cast<std::size_t>(t.player.circle() - 1));
+    const Spell& taught = kScrollSpells.at(static_cast<std::size_t>(t.player.circle() - 1));
     const std::string lastLine =
-        std::string("the scroll and read it.  You now know the ") + std::string(spell.lineEnd);
+        "the scroll and read it.  You now know the " + std::string(taught.name) + " spell.";
     t.say({"You search among the piles of stacked scrolls, and ",
            "come upon one which you might find useful.  You take",
            lastLine});
-    t.player.learnSpell(spell.name, spell.cost);
+    t.player.learnSpell(taught);
     t.room.removeItem("scroll");  // read on the spot; it never reaches the inventory
     return true;
 }

@@ -16,7 +16,7 @@ namespace ts {
 
 namespace {
 
-// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+// This group's flags and exit slots, named in model/room_state.h for the set-up too.
 using namespace state::outside;
 
 // These rooms have no spells of their own: a cast only pays its cost.

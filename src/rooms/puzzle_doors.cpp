@@ -10,6 +10,7 @@
 #include "model/player.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "model/spells.h"
 #include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
@@ -19,7 +20,7 @@ namespace ts {
 
 namespace {
 
-// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+// This group's flags and exit slots, named in model/room_state.h for the set-up too.
 using namespace state::puzzle_doors;
 
 // ---------------------------------------------------------------------------
@@ -79,7 +80,7 @@ bool tryCombinationLock(Turn& t) {
 }
 
 bool apothecarySign(Turn& t) {
-    if (t.player.isSpellActive("translate") != 0) {
+    if (t.player.isSpellActive(spell::kTranslate) != 0) {
         return t.say({"Your Translate spell deciphers the sign's message.", "It says APOTHECARY."});
     }
     return t.say({"The sign above the door is written in a strange script",

@@ -9,6 +9,7 @@
 #include "io/console.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "model/spells.h"
 #include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
@@ -19,7 +20,7 @@ namespace ts {
 
 namespace {
 
-// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+// This group's flags and exit slots, named in model/room_state.h for the set-up too.
 using namespace state::south_hallways;
 
 // Room 8, at the bottom of the stairs.
@@ -39,7 +40,7 @@ void enterRoom8(Turn& t) {
 }
 
 bool readLibrarySign(Turn& t) {
-    if (t.player.isSpellActive("translate") != 0) {
+    if (t.player.isSpellActive(spell::kTranslate) != 0) {
         return t.say({"With the aid of your Translate spell, you are able to",
                       "read the sign.  It says 'LIBRARY'."});
     }
@@ -128,7 +129,7 @@ bool askForTheName(Turn& t) {
     // The line is finished by the outcome; a player who does not know Psychic Block at
     // all gets the empty line of the spell query in between.
     write("A piercing shriek runs through your mind.  The Psychic ");
-    if (t.player.isSpellActive("psychic block") != 0) {
+    if (t.player.isSpellActive(spell::kPsychicBlock) != 0) {
         t.say({"Blast has caused you to lose only 2 Life Points.",
                "You are thankful your Psychic Block spell helped to",
                "reduce some of the force of the attack."});

@@ -7,6 +7,7 @@
 #include "io/console.h"
 #include "model/room_numbers.h"
 #include "model/room_state.h"
+#include "model/spells.h"
 #include "rooms/replies.h"
 #include "rooms/room_loop.h"
 #include "rooms/rooms.h"
@@ -17,7 +18,7 @@ namespace ts {
 
 namespace {
 
-// This group\'s flags and exit slots, named in model/room_state.h for the set-up too.
+// This group's flags and exit slots, named in model/room_state.h for the set-up too.
 using namespace state::treasury;
 
 // ---- North hallway ----
@@ -36,7 +37,7 @@ bool doorLocked(const Turn& t) {
 // The sign is in a strange script. A player who never learned Translate also gets the
 // spell query's own empty line first.
 bool readSign(Turn& t) {
-    if (t.player.isSpellActive("translate") != 0) return t.say("The sign says: TREASURY.");
+    if (t.player.isSpellActive(spell::kTranslate) != 0) return t.say("The sign says: TREASURY.");
     return t.say("You cannot read the strange script.");
 }
 
