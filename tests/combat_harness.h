@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +14,6 @@
 #include "session.h"
 
 namespace ts::test {
-
-// The range one random draw was asked for.
-struct Draw {
-    int lo, hi;
-    bool operator==(const Draw&) const = default;
-};
 
 struct Fight {
     std::string output;
@@ -35,32 +28,16 @@ struct Wytch {
     Player player;
 };
 
-// Runs `action` on a console reading `input`, with exactly `draws` planned: a draw beyond
-// the plan or outside its range throws, and values left over fail the test. Each range
-// asked for is noted, so tests can check where every number came from.
+// Runs `action` on a console reading `input`, with exactly `draws` planned (PlannedDraws:
+// a draw beyond the plan or outside its range throws, and values left over fail the test).
+// Each range asked for is noted, so tests can check where every number came from.
 inline Fight fight(std::string_view input, std::vector<int> draws,
                    const std::function<void()>& action) {
     std::istringstream in{std::string(input)};
     std::ostringstream out;
     Fight f;
-    std::size_t next = 0;
     {
-        struct HookReset {
-            ~HookReset() { setDrawHook(nullptr); }
-        } reset;
-        setDrawHook([&](int lo, int hi) {
-            f.asked.push_back({lo, hi});
-            if (next == draws.size()) {
-                throw std::logic_error("unplanned random draw in " + std::to_string(lo) + ".." +
-                                       std::to_string(hi));
-            }
-            int v = draws[next++];
-            if (v < lo || v > hi) {
-                throw std::logic_error("planned draw " + std::to_string(v) + " outside " +
-                                       std::to_string(lo) + ".." + std::to_string(hi));
-            }
-            return v;
-        });
+        PlannedDraws planned(std::move(draws));
         Console console(in, out);
         ConsoleBinding binding(console);
         try {
@@ -70,8 +47,8 @@ inline Fight fight(std::string_view input, std::vector<int> draws,
             f.status = over.status;
         }
         console.flush();
+        f.asked = planned.asked();
     }
-    if (next != draws.size()) ADD_FAILURE() << draws.size() - next << " planned draw(s) never made";
     f.output = out.str();
     return f;
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <streambuf>
 
+#include "draw_plan.h"
 #include "game/game.h"
 #include "io/console.h"
 
@@ -20,12 +21,14 @@ std::runtime_error scriptError(int line, const std::string& what) {
 
 // The script's input, handed to the console one line at a time as it asks for more, so that
 // a draw can tell which input line is running: the last one handed over. (The console reads
-// ahead as far as its source lets it, so its source is what must hold back.)
+// ahead as far as its source lets it, so its source is what must hold back.) Each line is
+// echoed to `out` as it is handed over, as a terminal echoes what a player types: the
+// console has just flushed its output before asking, so the echo follows the prompt the
+// line answers.
 class InputBuffer : public std::streambuf {
   public:
-    // With `echo`, each line is written there as it is handed over, as a terminal echoes
-    // what a player types, so it follows the prompt it answers.
-    InputBuffer(const std::string& text, std::ostream* echo) : text_(text), echo_(echo) {
+    InputBuffer(const std::string& text, std::ostringstream& out, std::vector<Echo>& echoes)
+        : text_(text), out_(out), echoes_(echoes) {
         char* begin = const_cast<char*>(text_.data());
         setg(begin, begin, begin);
     }
@@ -43,13 +46,16 @@ class InputBuffer : public std::streambuf {
             static_cast<char*>(std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
         setg(begin, start, lineBreak == nullptr ? end : lineBreak + 1);
         ++handedOver_;
-        if (echo_ != nullptr) echo_->write(gptr(), egptr() - gptr());
+        echoes_.push_back(
+            {static_cast<std::size_t>(out_.tellp()), static_cast<std::size_t>(egptr() - gptr())});
+        out_.write(gptr(), egptr() - gptr());
         return traits_type::to_int_type(*gptr());
     }
 
   private:
     const std::string& text_;
-    std::ostream* echo_;
+    std::ostringstream& out_;
+    std::vector<Echo>& echoes_;
     int handedOver_ = 0;
 };
 
@@ -121,61 +127,111 @@ std::string transcriptPath(const std::string& scriptPath) {
 
 namespace {
 
-// Thrown from the draw hook; it unwinds through the game like any other exception.
-struct DrawFault {
-    std::string what;
-};
-
 std::string describeLine(const Script& script, int inputLine) {
     if (inputLine < 0) return "before the first input line";
     return "while input line " + std::to_string(inputLine + 1) + " (script line " +
            std::to_string(script.inputScriptLines[static_cast<std::size_t>(inputLine)]) + ") runs";
 }
 
-}  // namespace
+// A fault of the typed run in the script's own terms: its script lines.
+std::string describeFault(const Script& script, const DrawPlanFault& fault, int running) {
+    std::string range = rangeText(fault.asked);
+    if (fault.kind == DrawPlanFault::Kind::kUnplanned) {
+        return "unplanned random draw in " + range + " " + describeLine(script, running);
+    }
+    const PlannedDraw& d = script.draws[fault.index];
+    std::string planned = "the draw planned at script line " + std::to_string(d.scriptLine);
+    if (fault.kind == DrawPlanFault::Kind::kOtherLine) {
+        return planned + " is for the command on script line " +
+               std::to_string(script.inputScriptLines[static_cast<std::size_t>(d.inputLine)]) +
+               ", but the game draws in " + range + " " + describeLine(script, running);
+    }
+    return planned + ", " + std::to_string(d.value) + ", is outside " + range;
+}
 
-ScriptRun runScript(const Script& script, bool echoInput) {
+std::vector<int> drawValues(const Script& script) {
+    std::vector<int> values;
+    for (const PlannedDraw& d : script.draws) values.push_back(d.value);
+    return values;
+}
+
+// Typed: one line at a time, each echoed, each draw bound to its line.
+void playTyped(const Script& script, ScriptRun& run) {
+    std::vector<int> lines;
+    for (const PlannedDraw& d : script.draws) lines.push_back(d.inputLine);
+    DrawPlan plan(drawValues(script), std::move(lines));
     std::ostringstream out;
-    InputBuffer buffer(script.input, echoInput ? &out : nullptr);
+    InputBuffer buffer(script.input, out, run.echoes);
     std::istream in(&buffer);
-    std::size_t next = 0;
-    setDrawHook([&](int lo, int hi) -> int {
-        int running = buffer.runningLine();
-        std::string range = std::to_string(lo) + ".." + std::to_string(hi);
-        if (next >= script.draws.size()) {
-            throw DrawFault{"unplanned random draw in " + range + " " +
-                            describeLine(script, running)};
-        }
-        const PlannedDraw& d = script.draws[next];
-        std::string planned = "the draw planned at script line " + std::to_string(d.scriptLine);
-        if (d.inputLine != running) {
-            throw DrawFault{
-                planned + " is for the command on script line " +
-                std::to_string(script.inputScriptLines[static_cast<std::size_t>(d.inputLine)]) +
-                ", but the game draws in " + range + " " + describeLine(script, running)};
-        }
-        if (d.value < lo || d.value > hi) {
-            throw DrawFault{planned + ", " + std::to_string(d.value) + ", is outside " + range};
-        }
-        ++next;
-        return d.value;
-    });
-    ScriptRun run;
     try {
+        UsePlan use(plan, [&buffer] { return buffer.runningLine(); });
         Console console(in, out);
         run.status = runGame(console);
-    } catch (const DrawFault& fault) {
-        run.drawError = fault.what;
+    } catch (const DrawPlanFault& fault) {
+        run.drawError = describeFault(script, fault, buffer.runningLine());
         run.status = -1;
     }
-    setDrawHook(nullptr);
-    if (run.drawError.empty() && next != script.draws.size()) {
-        run.drawError = std::to_string(script.draws.size() - next) +
+    if (run.drawError.empty() && plan.unmade() > 0) {
+        run.drawError = std::to_string(plan.unmade()) +
                         " planned draw(s) never made, the first at script line " +
-                        std::to_string(script.draws[next].scriptLine);
+                        std::to_string(script.draws[plan.next()].scriptLine);
+    }
+    run.transcript = out.str();
+}
+
+// As through a pipe: the whole input at once, which the console reads ahead.
+void playThroughPipe(const Script& script, ScriptRun& run) {
+    DrawPlan plan(drawValues(script));
+    std::istringstream in(script.input);
+    std::ostringstream out;
+    try {
+        UsePlan use(plan);
+        Console console(in, out);
+        run.pipeStatus = runGame(console);
+    } catch (const DrawPlanFault& fault) {
+        run.drawError = std::string("through a pipe: ") + fault.what();
+        run.pipeStatus = -1;
+    }
+    if (run.drawError.empty() && plan.unmade() > 0) {
+        run.drawError = "through a pipe: " + plan.unmadeText();
     }
     run.output = out.str();
+}
+
+}  // namespace
+
+ScriptRun runScript(const Script& script) {
+    ScriptRun run;
+    playTyped(script, run);
+    if (run.drawError.empty()) playThroughPipe(script, run);
     return run;
+}
+
+std::string withoutEchoes(std::string_view transcript, const std::vector<Echo>& echoes) {
+    std::string text;
+    std::size_t at = 0;
+    for (const Echo& echo : echoes) {
+        if (echo.at < at || echo.at + echo.length > transcript.size()) {
+            throw std::out_of_range("an echo outside the transcript");
+        }
+        text.append(transcript.substr(at, echo.at - at));
+        at = echo.at + echo.length;
+    }
+    text.append(transcript.substr(at));
+    return text;
+}
+
+std::string checkPipeOutput(const ScriptRun& run) {
+    if (run.pipeStatus != run.status) {
+        return "through a pipe the game ended with status " + std::to_string(run.pipeStatus) +
+               ", typed with " + std::to_string(run.status);
+    }
+    std::string diff = unifiedDiff(run.output,
+                                   withoutEchoes(run.transcript, run.echoes),
+                                   "through a pipe",
+                                   "typed, without the echoes");
+    if (diff.empty()) return {};
+    return "the typed transcript without its echoes is not the output through a pipe:\n" + diff;
 }
 
 std::string checkExpectations(const Script& script, const ScriptRun& run) {

@@ -16,27 +16,10 @@
 
 namespace ts::test {
 
-PlannedDraws::PlannedDraws(std::vector<int> values) : values_(values.begin(), values.end()) {
-    setDrawHook([this](int lo, int hi) {
-        if (values_.empty()) {
-            throw std::logic_error("unplanned random draw in " + std::to_string(lo) + ".." +
-                                   std::to_string(hi));
-        }
-        int v = values_.front();
-        values_.pop_front();
-        if (v < lo || v > hi) {
-            throw std::logic_error("planned draw " + std::to_string(v) + " outside " +
-                                   std::to_string(lo) + ".." + std::to_string(hi));
-        }
-        return v;
-    });
-}
+PlannedDraws::PlannedDraws(std::vector<int> values) : plan_(std::move(values)) {}
 
 PlannedDraws::~PlannedDraws() {
-    setDrawHook(nullptr);
-    if (!values_.empty()) {
-        ADD_FAILURE() << values_.size() << " planned random draw(s) were never made";
-    }
+    if (plan_.unmade() > 0) ADD_FAILURE() << plan_.unmadeText();
 }
 
 Session runInProcess(std::string_view input, std::vector<int> draws,

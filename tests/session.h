@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draw_plan.h"
 #include "io/console.h"
 #include "model/player.h"
 #include "model/room.h"
@@ -24,9 +24,9 @@ struct Session {
     int status = -1;  // the exit status the program would return
 };
 
-// Makes the next random draws return the given values, in order, for its lifetime. A
-// draw beyond the plan, or a planned value outside the draw's range, fails the test by
-// throwing; values left over at the end fail it too.
+// Makes the next random draws return the given values, in order, for its lifetime (the
+// draw planner of draw_plan.h). A draw beyond the plan, or a planned value outside the
+// draw's range, fails the test by throwing; values left over at the end fail it too.
 class PlannedDraws {
   public:
     explicit PlannedDraws(std::vector<int> values);
@@ -34,8 +34,12 @@ class PlannedDraws {
     PlannedDraws(const PlannedDraws&) = delete;
     PlannedDraws& operator=(const PlannedDraws&) = delete;
 
+    // Every range asked for so far, in order.
+    const std::vector<Draw>& asked() const { return plan_.asked(); }
+
   private:
-    std::deque<int> values_;
+    DrawPlan plan_;
+    UsePlan use_{plan_};
 };
 
 // A console bound to strings for the length of a test: feed it input, read its output.

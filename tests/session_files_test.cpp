@@ -1,12 +1,14 @@
 // Plays every session script in tests/sessions: its draws go as planned, its expectations
-// hold, and its output is its transcript (NAME.out) byte for byte. Then the script
-// runner's own checks and the diff it reports with.
+// hold, its typed run is its transcript (NAME.out) byte for byte, and the transcript
+// without its echoes is the game's output through a pipe. Then the script runner's own
+// checks and the diff it reports with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "script.h"
+#include "session.h"
 
 namespace ts::test {
 namespace {
@@ -33,12 +35,25 @@ TEST_P(SessionScript, PlaysAsWrittenAndPrintsItsTranscript) {
     std::string transcript = transcriptPath(path);
     ASSERT_TRUE(std::filesystem::exists(transcript))
         << "no transcript; write it with: thoughtsmith_replay --record " << path;
-    std::string diff = unifiedDiff(readFile(transcript), run.output, transcript, "played");
+    std::string recorded = readFile(transcript);
+    std::string diff = unifiedDiff(recorded, run.transcript, transcript, "played");
     EXPECT_TRUE(diff.empty())
         << "the output differs from the transcript (after a deliberate change, "
            "thoughtsmith_replay --record "
         << path << "):\n"
         << diff;
+    // Every entered line stands in the file where the run echoed it, and the rest of the
+    // file is what the game wrote through a pipe, byte for byte.
+    ASSERT_EQ(run.echoes.size(), script.inputScriptLines.size());
+    EXPECT_EQ(withoutEchoes(recorded, run.echoes), run.output);
+    EXPECT_EQ(checkPipeOutput(run), "");
+    // Where no draw is planned the real program can play it too: through a pipe, it must
+    // write exactly that.
+    if (script.draws.empty()) {
+        Session real = runExecutable(script.input);
+        EXPECT_EQ(real.output, run.output);
+        EXPECT_EQ(real.status, script.status);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, SessionScript, ::testing::ValuesIn(filesNamed(".txt")),
@@ -59,7 +74,7 @@ TEST(SessionFiles, EveryTranscriptHasItsScript) {
 }
 
 // A short way to the first random draw: out of the cell as a Sorceress and up the stairs,
-// where the second floor's hallway rolls for a wandering monster (1..10, then 1..6).
+// where the second floor's hallway rolls for a wandering monster (1..10, then 1..20).
 std::string upTheStairs(std::string_view drawsBeforeStairs, std::string_view drawsBeforeUp) {
     return "1\n1\ncast unlock\nopen door\nn\n" + std::string(drawsBeforeStairs) + "open door\n" +
            std::string(drawsBeforeUp) + "n\n";
@@ -133,6 +148,40 @@ TEST(ScriptParser, TakesEveryOtherLineAsInputExactly) {
     EXPECT_EQ(s.inputScriptLines, (std::vector<int>{2, 3, 6}));
     EXPECT_EQ(s.expectations, std::vector<std::string>{"x"});
     EXPECT_EQ(s.status, 1);
+}
+
+TEST(ScriptRunner, EchoesEachLineAfterThePromptItAnswers) {
+    // Quitting at the title menu: "3" answers the menu's prompt, the blank line the
+    // ENTER the ending waits for.
+    Script s = parseScript("3\n\n");
+    ScriptRun run = runScript(s);
+    ASSERT_EQ(run.drawError, "");
+    const std::string menu = titleMenu();
+    const std::string ending = "\nRunning away, eh?\n\nPress ENTER to exit.\n";
+    EXPECT_EQ(run.output, menu + ending);
+    EXPECT_EQ(run.transcript, menu + "3\n" + ending + "\n");
+    ASSERT_EQ(run.echoes.size(), 2U);
+    EXPECT_EQ(run.echoes[0].at, menu.size());
+    EXPECT_EQ(run.echoes[0].length, 2U);
+    EXPECT_EQ(run.echoes[1].at, run.transcript.size() - 1);
+    EXPECT_EQ(run.echoes[1].length, 1U);
+    EXPECT_EQ(withoutEchoes(run.transcript, run.echoes), run.output);
+    EXPECT_EQ(checkPipeOutput(run), "");
+}
+
+TEST(ScriptRunner, TellsATranscriptThatIsNotThePipeOutputWithEchoes) {
+    ScriptRun run;
+    run.transcript = "> look\nA room.\n> ";
+    run.echoes = {{2, 5}};
+    run.output = "> A room.\n> ";
+    EXPECT_EQ(checkPipeOutput(run), "");
+    run.output = "> A hall.\n> ";
+    EXPECT_NE(checkPipeOutput(run).find("-> A hall.\n+> A room.\n"), std::string::npos)
+        << checkPipeOutput(run);
+    run.output = "> A room.\n> ";
+    run.pipeStatus = 1;
+    EXPECT_EQ(checkPipeOutput(run), "through a pipe the game ended with status 1, typed with 0");
+    EXPECT_THROW(withoutEchoes("> lo", run.echoes), std::out_of_range);
 }
 
 TEST(UnifiedDiff, ShowsOnlyTheChangedLinesWithTheirContext) {

@@ -4,18 +4,21 @@
 // Asyncify keeps the page running.
 //
 // Run with the arguments `--draws V1,V2,...` (tests only), the game's draws come from that
-// plan instead of the clock; a draw beyond the plan, a planned value out of range, or a
-// planned value never drawn is reported to the page as a failure.
+// plan instead of the clock, through the tests' draw planner (tests/draw_plan.h); a draw
+// beyond the plan, a planned value out of range, or a planned value never drawn is
+// reported to the page as a failure.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "draw_plan.h"
 #include "game/game.h"
 #include "io/console.h"
 
@@ -67,11 +70,6 @@ class PageOutput : public std::streambuf {
     }
 };
 
-// A draw plan that does not fit the game: unwinds out of the game to main.
-struct PlanBroken {
-    std::string what;
-};
-
 std::vector<int> parsePlan(std::string_view text) {
     std::vector<int> plan;
     while (!text.empty()) {
@@ -82,27 +80,13 @@ std::vector<int> parsePlan(std::string_view text) {
     return plan;
 }
 
-std::string range(int lo, int hi) {
-    return std::to_string(lo) + ".." + std::to_string(hi);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool planned = argc == 3 && std::string_view(argv[1]) == "--draws";
-    std::vector<int> plan = planned ? parsePlan(argv[2]) : std::vector<int>();
-    std::size_t next = 0;
-    if (planned) {
-        ts::setDrawHook([&](int lo, int hi) {
-            if (next == plan.size()) throw PlanBroken{"unplanned random draw in " + range(lo, hi)};
-            int value = plan[next++];
-            if (value < lo || value > hi) {
-                throw PlanBroken{"planned draw " + std::to_string(value) + " outside " +
-                                 range(lo, hi)};
-            }
-            return value;
-        });
-    }
+    ts::test::DrawPlan plan(planned ? parsePlan(argv[2]) : std::vector<int>());
+    std::optional<ts::test::UsePlan> use;
+    if (planned) use.emplace(plan);
 
     PageInput input;
     PageOutput output;
@@ -112,12 +96,11 @@ int main(int argc, char** argv) {
     try {
         ts::Console console(input, out);
         status = ts::runGame(console);
-    } catch (const PlanBroken& broken) {
-        failure = broken.what;
+    } catch (const ts::test::DrawPlanFault& fault) {
+        failure = fault.what();
     }
-    if (failure.empty() && next < plan.size()) {
-        failure = std::to_string(plan.size() - next) + " planned random draw(s) were never made";
-    }
+    if (failure.empty()) failure = plan.unmadeText();
+    use.reset();
     pageEnded(status, failure.c_str());
     return status;
 }

@@ -2,7 +2,8 @@
 // reference the browser tests compare the page's screen with.
 //   thoughtsmith_typed SCRIPT   prints, as JSON, the script's input, planned draws and exit
 //                               status, and the transcript: the game's output with each
-//                               typed line echoed after the prompt it answers.
+//                               typed line echoed after the prompt it answers, the form
+//                               of the session transcripts (tests/sessions/NAME.out).
 // Exits 0 when the game made exactly the planned draws and ended with the script's status.
 #include <cstdio>
 #include <iostream>
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
         ts::test::Script s = ts::test::loadScript(argv[1]);
         // The script runner hands the game one line at a time and echoes it, as a typist's
         // terminal shows it.
-        ts::test::ScriptRun run = ts::test::runScript(s, true);
+        ts::test::ScriptRun run = ts::test::runScript(s);
 
         std::cout << "{\"input\": ";
         putJson(std::cout, s.input);
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < s.draws.size(); ++i)
             std::cout << (i ? ", " : "") << s.draws[i].value;
         std::cout << "], \"status\": " << s.status << ", \"transcript\": ";
-        putJson(std::cout, run.output);
+        putJson(std::cout, run.transcript);
         std::cout << "}\n";
 
         if (!run.drawError.empty()) {
