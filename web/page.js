@@ -254,6 +254,7 @@ function pageFor(game) {
             over.hidden = false;
             overText.textContent = '';
             const said = document.createElement('span');
+            said.className = 'said';
             said.textContent = 'The game is over. Press N or the button for a new game.';
             overText.appendChild(said);
             if (failure) {
