@@ -41,8 +41,32 @@ let decode = outputDecoder();
 let feed = null;
 let enteredAt = 0;
 
+// The transcript in turns: a reply with its prompt and the line that answers it. Only the
+// last turn is inline, in one row with the field; the ones before are blocks, which the
+// browser lays out once, however long the game goes on.
+let turn = null;
+let turnAnswered = false;
 function append(text) {
-    if (text !== '') log.appendChild(document.createTextNode(text));
+    if (text === '') return;
+    if (turn === null) {
+        turn = document.createElement('span');
+        turn.className = 'turn';
+        log.appendChild(turn);
+    }
+    turn.appendChild(document.createTextNode(text));
+}
+function output(text) {
+    if (turnAnswered && text !== '') {
+        // The answered turn ends with a line break, so as a block it shows the same rows.
+        turn.className = 'turn done';
+        turn = null;
+        turnAnswered = false;
+    }
+    append(text);
+}
+function echo(line) {
+    append(line + '\n');
+    turnAnswered = true;
 }
 
 // --- Layout: the font fits 54 columns into the width, the field fills the prompt's row,
@@ -230,10 +254,10 @@ function pageFor(game) {
     const current = () => game === view.games;
     return {
         write(bytes) {
-            if (current()) append(decode(bytes));
+            if (current()) output(decode(bytes));
         },
         setPrompt(prompt) {
-            if (current()) append(prompt);
+            if (current()) output(prompt);
         },
         ready() {
             return feed.ready();
@@ -284,7 +308,7 @@ function start() {
     view.status = null;
     view.failure = '';
     decode = outputDecoder();
-    feed = new LineFeed((line) => append(line + '\n'));
+    feed = new LineFeed(echo);
     history.restart();
     createThoughtsmith({
         page: pageFor(view.games),
@@ -304,6 +328,8 @@ function newGame() {
     if (view.state !== 'over') return;
     over.hidden = true;
     log.textContent = '';
+    turn = null;
+    turnAnswered = false;
     field.hidden = false;
     field.focus();
     start();
