@@ -89,7 +89,7 @@ test('a click that selects nothing focuses the field; a selection stays for copy
     await page.evaluate(() => document.getElementById('command').blur());
     await page.click('header p');
     assert.equal(await focusedField(page), true);
-    const box = await page.$eval('#transcript', (e) => {
+    const box = await page.$eval('#screen', (e) => {
         const r = e.getBoundingClientRect();
         return {x: r.x, y: r.y};
     });
@@ -134,7 +134,8 @@ async function geometry(page) {
             .map((e) => e.id || e.tagName);
         // Every line of the transcript as a range over its text nodes: its rows on screen.
         const log = document.getElementById('transcript');
-        const nodes = [...log.childNodes];
+        const nodes = [];
+        for (const walker = document.createTreeWalker(log, NodeFilter.SHOW_TEXT); walker.nextNode();) nodes.push(walker.currentNode);
         const lines = [];
         let start = null;
         let text = '';
@@ -197,8 +198,8 @@ for (const [width, height] of [[390, 844], [412, 915]]) {
         await page.goto(`${url}#draws=1,5`, {waitUntil: 'load'});
         await idle(page);
         await page.evaluate(() => document.getElementById('command').blur());
-        await page.tap('#transcript');
-        assert.equal(await focusedField(page), true, 'a tap on the transcript focuses the field');
+        await page.tap('#screen');
+        assert.equal(await focusedField(page), true, 'a tap on the text focuses the field');
         for (const line of ['1', '1', 'stats', 'cast unlock', 'open door', 'n', 'look', 'open door', 'n']) await typeLine(page, line);
         const text = await transcript(page);
         assert.match(text, /Thessalnie's Character Stats/);
@@ -226,7 +227,7 @@ for (const [width, height] of [[390, 844], [412, 915]]) {
         await drag(page, [5, height / 2], [width - 10, height / 2]);
         await new Promise((r) => setTimeout(r, 1000));
         assert.deepEqual(await page.evaluate(() => [window.scrollX, location.href]), [0, `${url}#draws=1,5`]);
-        await page.tap('#transcript');
+        await page.tap('#screen');
         await typeLine(page, '1');
         const again = await geometry(page);
         assert.ok(again.field.top >= 0 && again.field.bottom <= again.height, 'the field back in view after the reply');
@@ -280,7 +281,7 @@ test('leaving asks while a game is in progress, not before it begins nor after i
     });
     await page.goto(`${url}#draws=`, {waitUntil: 'load'});
     await idle(page);
-    await page.click('#transcript');
+    await page.click('#screen');
     await page.reload({waitUntil: 'load'});
     await idle(page);
     assert.deepEqual(dialogs, [], 'the title menu untouched: nothing to lose');
@@ -328,7 +329,7 @@ for (const scheme of ['dark', 'light']) {
         assert.equal((await gameState(page)).state, 'over');
         seen.push(...await colours(page));
         const whats = new Set(seen.map((s) => s.what));
-        for (const what of ['H1', 'P', 'transcript', 'command', 'said', 'failure', 'new-game']) {
+        for (const what of ['H1', 'P', 'turn', 'command', 'said', 'failure', 'new-game']) {
             assert.ok(whats.has(what) || [...whats].some((w) => w.includes(what)), `${what} measured (${[...whats]})`);
         }
         const low = seen.map((s) => ({...s, ratio: contrast(rgb(s.color), rgb(s.background))})).filter((s) => s.ratio < 4.5);
