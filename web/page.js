@@ -179,6 +179,13 @@ field.addEventListener('keydown', (e) => {
     }
 });
 
+// Where a phone's keyboard sends its Enter without a key event, the field's form is
+// submitted instead.
+document.getElementById('entry').addEventListener('submit', (e) => {
+    e.preventDefault();
+    if (view.state !== 'over') submit();
+});
+
 // A paste of several lines enters them one by one: the first completes the line being
 // typed, the text after the last line break stays in the field.
 field.addEventListener('paste', (e) => {

@@ -35,7 +35,7 @@ const field = (page) => page.$eval('#command', (f) => ({value: f.value, focused:
 const longLine = 'look at the ' + 'very '.repeat(20) + 'old wall';
 
 test('the field: native editing keys, Up and Down through this session, a line wider than the window', async () => {
-    const ref = reference(['1', '1', 'cast unlock', 'open door', 'open door', 'look', 'look', longLine, 'i', ''].join('\n'));
+    const ref = reference(['1', '1', 'cast unlock', 'open door', 'open door', 'look', 'look', longLine, 'i', 'look', ''].join('\n'));
     const {page, problems} = await openPage(browser, {draws: []});
     await typeLine(page, '1');
     await typeLine(page, '1');
@@ -66,6 +66,20 @@ test('the field: native editing keys, Up and Down through this session, a line w
     await press(page, 'Backspace', 'Backspace', 'Backspace');
     await page.keyboard.type('i');
     await enter(page);
+    // PageUp and PageDown scroll the transcript from the field.
+    const bottom = await page.evaluate(() => window.scrollY);
+    await press(page, 'PageUp');
+    const up = await page.evaluate(() => window.scrollY);
+    assert.ok(up < bottom - 100, `PageUp scrolled from ${bottom} to ${up}`);
+    await press(page, 'PageDown');
+    assert.equal(await page.evaluate(() => window.scrollY), bottom);
+    // Enter with no key event behind it (a phone's keyboard) submits the field's form.
+    const before = await reads(page);
+    await page.$eval('#command', (f) => {
+        f.value = 'look';
+        f.form.requestSubmit();
+    });
+    await idle(page, before);
     await endInput(page);
     await finish(page, problems, ref);
     await page.close();
