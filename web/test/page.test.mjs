@@ -249,8 +249,9 @@ test('the width: from 320 px up nothing is cut off, and 54 columns fit where 11 
     await page.goto(url, {waitUntil: 'load'});
     await idle(page);
     for (const line of ['1', '1', 'stats']) await typeLine(page, line);
-    for (const width of [320, 360, 600, 1280]) {
-        await page.setViewport({width, height: 700});
+    // 640x400 is a 1280x800 window zoomed to 200 %.
+    for (const [width, height] of [[320, 640], [360, 700], [600, 400], [640, 400], [1280, 800]]) {
+        await page.setViewport({width, height});
         await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
         const g = await geometry(page);
         assert.deepEqual(g.outside, [], `${width}: nothing outside`);
