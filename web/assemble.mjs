@@ -1,12 +1,13 @@
-// Builds the one self-contained page: the template with the terminal's styles, xterm.js,
-// the game's module (WebAssembly inside) and the page's own script inlined.
-//   node assemble.mjs TEMPLATE PAGE_JS GAME_JS XTERM_DIR OUT
+// Builds the one self-contained page: the template with the game's module, its WebAssembly
+// gzip'd in base64 (the page inflates it with the browser's DecompressionStream), the
+// page's logic and its script inlined.
+//   node assemble.mjs TEMPLATE LOGIC_JS PAGE_JS GAME_JS GAME_WASM OUT
 import {readFileSync, writeFileSync} from 'node:fs';
-import {join} from 'node:path';
+import {gzipSync, constants} from 'node:zlib';
 
-const [template, pageJs, gameJs, xtermDir, out] = process.argv.slice(2);
+const [template, logicJs, pageJs, gameJs, gameWasm, out] = process.argv.slice(2);
 if (!out) {
-    console.error('usage: node assemble.mjs TEMPLATE PAGE_JS GAME_JS XTERM_DIR OUT');
+    console.error('usage: node assemble.mjs TEMPLATE LOGIC_JS PAGE_JS GAME_JS GAME_WASM OUT');
     process.exit(2);
 }
 const read = (path) => readFileSync(path, 'utf8');
@@ -15,26 +16,22 @@ const fail = (why) => {
     process.exit(1);
 };
 
-// The module build of xterm.js is the smaller one; its one export becomes a local name.
-let xterm = read(join(xtermDir, 'lib', 'xterm.mjs')).replace(/\n\/\/# sourceMappingURL=\S+\s*$/, '\n');
-const exported = /export\s*\{\s*([\w$]+)\s+as\s+Terminal\s*\}\s*;?\s*$/;
-if (!exported.test(xterm)) fail('xterm.mjs does not end with its one export of Terminal');
-xterm = xterm.replace(exported, 'const Terminal = $1;\n');
-if (/\bimport\s*[\s{(*'"]/.test(xterm.slice(0, 2000))) fail('xterm.mjs imports other modules');
-
 const game = read(gameJs).replace(/\n\/\/# sourceMappingURL=\S+\s*$/, '\n');
-const css = read(join(xtermDir, 'css', 'xterm.css'));
+// The logic module's exports become the page script's own names.
+const logic = read(logicJs).replace(/^export /gm, '');
+if (/^\s*(import|export)\b/m.test(logic)) fail(`${logicJs} must import nothing and export only declarations`);
+const wasm = gzipSync(readFileSync(gameWasm), {level: constants.Z_BEST_COMPRESSION}).toString('base64');
 
 // Inlined text must not close its element early.
-const inline = (text, closing, what) => {
-    if (text.toLowerCase().includes(closing)) fail(`${what} contains ${closing}`);
+const inline = (text, what) => {
+    if (text.toLowerCase().includes('</script')) fail(`${what} contains </script`);
     return text;
 };
 const parts = {
-    '/*@XTERM_CSS@*/': inline(css, '</style', 'xterm.css'),
-    '/*@GAME_JS@*/': inline(game, '</script', gameJs),
-    '/*@XTERM_JS@*/': inline(xterm, '</script', 'xterm.mjs'),
-    '/*@PAGE_JS@*/': inline(read(pageJs), '</script', pageJs),
+    '/*@GAME_JS@*/': inline(game, gameJs),
+    '/*@WASM_GZIP@*/': wasm,
+    '/*@LOGIC_JS@*/': inline(logic, logicJs),
+    '/*@PAGE_JS@*/': inline(read(pageJs), pageJs),
 };
 let page = read(template);
 for (const [marker, text] of Object.entries(parts)) {
@@ -43,4 +40,4 @@ for (const [marker, text] of Object.entries(parts)) {
     page = page.slice(0, at) + text + page.slice(at + marker.length);
 }
 writeFileSync(out, page);
-console.log(`${out}: ${page.length} bytes`);
+console.log(`${out}: ${page.length} bytes (the WebAssembly ${wasm.length} of them)`);

@@ -1,345 +1,301 @@
-// The page's side of the game: an xterm.js terminal, a line editor that shows the prompt the
-// game printed, and the game's module (web_main.cpp), started again for each new game.
-// `Terminal` (xterm.js) and `createThoughtsmith` (the game) are inlined before this code.
+// The page's side of the game: the transcript (the game's output, each prompt, and each line
+// the player entered after it), the native command field after the last prompt, and the
+// game's module (web_main.cpp), started again for each new game. Inlined before this code:
+// `createThoughtsmith` (the game), WASM_GZIP (its WebAssembly, gzip'd, in base64) and the
+// logic of logic.mjs.
 
-const COLUMNS = 80;
-const HISTORY_SIZE = 500;  // as the line editor at a console
-const NOTICE = 'The game is over. Press N, or the New game button, for a new game.';
-
-const term = new Terminal({
-    cols: COLUMNS,
-    rows: 30,
-    convertEol: true,  // the game writes bare line breaks, as at a console
-    screenReaderMode: true,
-    scrollback: 100000,  // a whole game stays readable
-    cursorBlink: true,
-    fontFamily: "'DejaVu Sans Mono', 'Liberation Mono', Menlo, Consolas, monospace",
-    fontSize: 15,
-    theme: {background: '#16161a', foreground: '#d8d8d0', cursor: '#f0c674'},
-});
-term.open(document.getElementById('terminal'));
-
-// As many rows as the window has room for; the columns stay fixed.
-function fitRows() {
-    const screen = term.element.querySelector('.xterm-screen');
-    const rowHeight = screen.getBoundingClientRect().height / term.rows;
-    const room = document.getElementById('terminal').getBoundingClientRect().height;
-    if (rowHeight > 0 && room > 0) term.resize(COLUMNS, Math.max(10, Math.floor(room / rowHeight)));
-}
-fitRows();
-window.addEventListener('resize', fitRows);
-
-const encoder = new TextEncoder();
-let decoder = new TextDecoder();
+const log = document.getElementById('transcript');
+const field = document.getElementById('command');
+const screenBox = document.getElementById('screen');
+const over = document.getElementById('over');
+const overText = document.getElementById('over-text');
+const newGameButton = document.getElementById('new-game');
 
 // What the test harness and the benchmark watch; nothing of it is stored.
 const view = {
-    terminal: term,
     state: 'starting',  // 'reading' (waits for a line), 'running' or 'over'
     reads: 0,           // reads that waited for the player, this game
+    entered: 0,         // lines the player entered, this game
     games: 0,
     status: null,       // the last game's exit status
     failure: '',        // a planned draw that did not fit the game (tests only)
-    firstPrompt: null,  // ms from opening the page to the first prompt in the terminal
-    lastAnswer: null,   // ms from the last ENTER to the next prompt in the terminal
-    lastGame: null,     // ms of that spent before the game handed the prompt over
-    notice: NOTICE,
+    firstPrompt: null,  // ms from the start of navigation to the first prompt on the page
+    lastAnswer: null,   // ms from the last Enter to the next prompt on the page
     idle,
     newGame,
-    screen,
+    text: () => log.textContent,
 };
 window.thoughtsmith = view;
 
-// The line editor. The game hands over the unfinished last line it wrote (the prompt);
-// the editor shows it with the line being typed and redraws both on every change.
-const editor = {
-    tail: '',       // output written since the last line break, already on the screen
-    prompt: '',     // the prompt the game handed over, not yet on the screen
-    line: [],       // the line being typed, one code point a cell
-    pos: 0,         // the cursor within line
-    row: 0,         // the cursor's row, counted from the edit line's first row
-    editing: false, // the game waits and the line is on the screen
-    queue: [],      // whole lines the game has not asked for yet (a paste of several)
-    rest: null,     // the part of a line longer than the game's read
-    answer: null,   // resolves the game's waiting read
-    history: [],
-    recall: 0,      // index into history while Up and Down walk it
-    draft: [],      // the line being typed when Up was first pressed
-    enteredAt: 0,
-};
+// The WebAssembly, inflated and compiled once; each game instantiates it afresh.
+const compiled = (async () => {
+    const packed = atob(WASM_GZIP);
+    const bytes = new Uint8Array(packed.length);
+    for (let i = 0; i < packed.length; i++) bytes[i] = packed.charCodeAt(i);
+    const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return WebAssembly.compile(await new Response(inflated).arrayBuffer());
+})();
 
-function cells(text) {
-    let n = 0;
-    for (const _ of text) n++;
-    return n;
-}
+const history = new History();
+let decode = outputDecoder();
+let feed = null;
+let enteredAt = 0;
 
-// The row the cursor stands on after writing `count` cells from a row's start: after a
-// full last row the terminal keeps it at that row's end until the next character.
-function endRow(count) {
-    const cols = term.cols;
-    return count > 0 && count % cols === 0 ? count / cols - 1 : Math.floor(count / cols);
-}
-
-function render() {
-    const cols = term.cols;
-    const head = editor.tail + editor.prompt;
-    let out = editor.row > 0 ? `\x1b[${editor.row}A` : '';
-    out += '\r\x1b[J' + head + editor.line.join('');
-    const total = cells(head) + editor.line.length;
-    const at = cells(head) + editor.pos;
-    editor.row = endRow(total);
-    if (at < total) {
-        const row = Math.floor(at / cols);
-        if (editor.row > row) out += `\x1b[${editor.row - row}A`;
-        out += '\r';
-        if (at % cols > 0) out += `\x1b[${at % cols}C`;
-        editor.row = row;
+// The transcript in turns: a reply with its prompt and the line that answers it. Only the
+// last turn is inline, in one row with the field; the ones before are blocks, which the
+// browser lays out once, however long the game goes on.
+let turn = null;
+let turnAnswered = false;
+function append(text) {
+    if (text === '') return;
+    if (turn === null) {
+        turn = document.createElement('span');
+        turn.className = 'turn';
+        log.appendChild(turn);
     }
-    term.write(out);
+    turn.appendChild(document.createTextNode(text));
 }
-
-function startEditing() {
-    editor.row = endRow(cells(editor.tail));
-    editor.recall = editor.history.length;
-}
-
-// Shows the entered line after its prompt, ends it, and answers its bytes for the game.
-function finishLine(text) {
-    editor.line = [...text];
-    editor.pos = editor.line.length;
-    render();
-    term.write('\r\n');
-    editor.tail = '';
-    editor.prompt = '';
-    editor.line = [];
-    editor.pos = 0;
-    editor.row = 0;
-    editor.editing = false;
-    if (text !== '') {
-        editor.history.push(text);
-        if (editor.history.length > HISTORY_SIZE) editor.history.shift();
+function output(text) {
+    if (turnAnswered && text !== '') {
+        // The answered turn ends with a line break, so as a block it shows the same rows.
+        turn.className = 'turn done';
+        turn = null;
+        turnAnswered = false;
     }
-    return encoder.encode(text + '\n');
+    append(text);
+}
+function echo(line) {
+    append(line + '\n');
+    turnAnswered = true;
 }
 
-function answer(bytes) {
-    const resolve = editor.answer;
-    editor.answer = null;
-    view.state = 'running';
-    editor.enteredAt = performance.now();
-    resolve(bytes);
+// --- Layout: the font fits 54 columns into the width, the field fills the prompt's row,
+// the newest line stays in view.
+
+const probe = document.createElement('span');
+probe.setAttribute('aria-hidden', 'true');
+probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font-size:100px';
+probe.textContent = 'M'.repeat(50);
+screenBox.appendChild(probe);
+const ratio = probe.getBoundingClientRect().width / 50 / 100;
+probe.remove();
+const root = document.documentElement.style;
+root.setProperty('--ratio', String(ratio));
+
+function fitFont() {
+    const style = getComputedStyle(document.getElementById('column'));
+    const width = Math.min(window.innerWidth, document.documentElement.clientWidth) -
+                  parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    root.setProperty('--fs', `${fittingFontSize(width, ratio)}px`);
+}
+
+// The field takes the rest of the prompt's row, or a row of its own after a long prompt.
+function placeField() {
+    if (field.hidden) return;
+    field.style.width = '0px';
+    const box = screenBox.getBoundingClientRect();
+    const rest = box.right - field.getBoundingClientRect().left - 1;
+    const column = ratio * parseFloat(getComputedStyle(screenBox).fontSize);
+    field.style.width = rest >= 12 * column ? `${Math.floor(rest)}px` : '100%';
+}
+
+// Pinned while the player reads the newest lines; scrolling back unpins until the next reply.
+let pinned = true;
+let lastSize = '';
+const size = () => `${document.documentElement.scrollHeight}x${window.innerHeight}x${window.visualViewport?.height}`;
+function atBottom() {
+    const doc = document.documentElement;
+    const shown = window.visualViewport ? window.visualViewport.height + window.visualViewport.offsetTop : window.innerHeight;
+    return window.scrollY + shown >= doc.scrollHeight - 2;
+}
+function keepInView() {
+    pinned = true;
+    window.scrollTo(0, document.documentElement.scrollHeight);
+    // With a phone's keyboard open the visual viewport is the smaller one.
+    const target = view.state === 'over' ? over : field;
+    const vv = window.visualViewport;
+    if (vv && target.getBoundingClientRect().bottom > vv.offsetTop + vv.height) target.scrollIntoView({block: 'end'});
+    lastSize = size();
+}
+window.addEventListener('scroll', () => {
+    // A scroll that comes with a new height is the browser's, not the player's.
+    const now = size();
+    if (now !== lastSize) {
+        lastSize = now;
+        return;
+    }
+    pinned = atBottom();
+}, {passive: true});
+function relayout() {
+    fitFont();
+    placeField();
+    if (pinned) keepInView();
+}
+window.addEventListener('resize', relayout);
+window.visualViewport?.addEventListener('resize', relayout);
+fitFont();
+
+// --- The player's side.
+
+function enter(line) {
+    history.add(line);
+    view.entered++;
+    enteredAt = performance.now();
+    if (feed.enter(line)) view.state = 'running';
 }
 
 function submit() {
-    const text = editor.line.join('');
-    if (editor.editing) {
-        answer(finishLine(text));
-    } else {
-        // The game has not asked yet: the line waits, shown when the game reads it.
-        editor.queue.push(text);
-        editor.line = [];
-        editor.pos = 0;
+    const line = field.value;
+    field.value = '';
+    enter(line);
+}
+
+function recall(delta) {
+    const line = history.step(delta, field.value);
+    if (line === null) return;
+    field.value = line;
+    field.setSelectionRange(line.length, line.length);
+}
+
+field.addEventListener('keydown', (e) => {
+    if (e.isComposing || view.state === 'over') return;
+    const plain = !e.ctrlKey && !e.metaKey && !e.altKey;
+    if (e.key === 'Enter' && plain) {
+        // No default action either: the game may end within this key, and its New game
+        // button must not take the same Enter.
+        e.preventDefault();
+        submit();
+    } else if ((e.key === 'ArrowUp' || e.key === 'ArrowDown') && plain && !e.shiftKey) {
+        e.preventDefault();
+        recall(e.key === 'ArrowUp' ? -1 : 1);
+    } else if ((e.key === 'PageUp' || e.key === 'PageDown') && plain) {
+        e.preventDefault();
+        window.scrollBy(0, (e.key === 'PageUp' ? -0.85 : 0.85) * (window.visualViewport?.height ?? window.innerHeight));
+    } else if (e.key === 'd' && e.ctrlKey && !e.metaKey && !e.altKey && field.value === '' && feed.waiting) {
+        // Ctrl-D on an empty line ends the input, as at a console; nothing is echoed.
+        e.preventDefault();
+        feed.end();
+        view.state = 'running';
     }
-}
+});
 
-function endOfInput() {
-    // Ctrl-D on an empty line ends the input, as at a console; nothing is echoed.
-    editor.tail += editor.prompt;
-    editor.prompt = '';
-    editor.editing = false;
-    answer(new Uint8Array(0));
-}
+// Where a phone's keyboard sends its Enter without a key event, the field's form is
+// submitted instead.
+document.getElementById('entry').addEventListener('submit', (e) => {
+    e.preventDefault();
+    if (view.state !== 'over') submit();
+});
 
-function setLine(codePoints) {
-    editor.line = codePoints;
-    editor.pos = codePoints.length;
-}
+// A paste of several lines enters them one by one: the first completes the line being
+// typed, the text after the last line break stays in the field.
+field.addEventListener('paste', (e) => {
+    const text = e.clipboardData?.getData('text/plain') ?? '';
+    const lines = splitPaste(text);
+    if (lines.length < 2 || view.state === 'over') return;
+    e.preventDefault();
+    const value = field.value;
+    const start = field.selectionStart ?? value.length;
+    const end = field.selectionEnd ?? value.length;
+    const last = lines.pop();
+    field.value = '';
+    lines.forEach((line, i) => enter(i === 0 ? value.slice(0, start) + line + value.slice(end) : line));
+    field.value = last;
+});
 
-function recall(step) {
-    const to = editor.recall + step;
-    if (to < 0 || to > editor.history.length) return;
-    if (editor.recall === editor.history.length) editor.draft = editor.line;
-    editor.recall = to;
-    setLine(to === editor.history.length ? editor.draft : [...editor.history[to]]);
-}
+// A click or tap that selects nothing puts the focus in the field.
+document.addEventListener('click', (e) => {
+    if (view.state === 'over' || e.target.closest('button, input, a')) return;
+    const selection = window.getSelection();
+    if (selection && !selection.isCollapsed) return;
+    field.focus({preventScroll: true});
+});
 
-const KEYS = {
-    left: () => { if (editor.pos > 0) editor.pos--; },
-    right: () => { if (editor.pos < editor.line.length) editor.pos++; },
-    home: () => { editor.pos = 0; },
-    end: () => { editor.pos = editor.line.length; },
-    up: () => recall(-1),
-    down: () => recall(1),
-    backspace: () => {
-        if (editor.pos > 0) editor.line.splice(--editor.pos, 1);
-    },
-    delete: () => {
-        if (editor.pos < editor.line.length) editor.line.splice(editor.pos, 1);
-    },
-    killToEnd: () => { editor.line.splice(editor.pos); },
-    killLine: () => setLine([]),
-};
-
-const ESCAPES = {
-    '\x1b[D': KEYS.left, '\x1bOD': KEYS.left,
-    '\x1b[C': KEYS.right, '\x1bOC': KEYS.right,
-    '\x1b[A': KEYS.up, '\x1bOA': KEYS.up,
-    '\x1b[B': KEYS.down, '\x1bOB': KEYS.down,
-    '\x1b[H': KEYS.home, '\x1bOH': KEYS.home, '\x1b[1~': KEYS.home, '\x1b[7~': KEYS.home,
-    '\x1b[F': KEYS.end, '\x1bOF': KEYS.end, '\x1b[4~': KEYS.end, '\x1b[8~': KEYS.end,
-    '\x1b[3~': KEYS.delete,
-};
-
-const CONTROLS = {
-    '\x7f': KEYS.backspace, '\b': KEYS.backspace,
-    '\x01': KEYS.home, '\x05': KEYS.end,   // Ctrl-A, Ctrl-E
-    '\x02': KEYS.left, '\x06': KEYS.right, // Ctrl-B, Ctrl-F
-    '\x10': KEYS.up, '\x0e': KEYS.down,    // Ctrl-P, Ctrl-N
-    '\x0b': KEYS.killToEnd, '\x15': KEYS.killLine, // Ctrl-K, Ctrl-U
-};
-
-// Typed keys and pasted text alike: each line break enters the line before it.
-function onData(data) {
-    if (view.state === 'over') {
-        if (/^[nN]$/.test(data)) newGame();
-        return;
+document.addEventListener('keydown', (e) => {
+    if (view.state === 'over' && (e.key === 'n' || e.key === 'N') && !e.ctrlKey && !e.metaKey && !e.altKey) {
+        e.preventDefault();
+        newGame();
     }
-    for (let i = 0; i < data.length;) {
-        const c = data[i];
-        if (c === '\x1b') {
-            const m = /^\x1b(\[[0-9;]*[~A-Za-z]|O[A-Za-z])?/.exec(data.slice(i));
-            const key = ESCAPES[m[0]];
-            if (key) key();
-            i += m[0].length;
-        } else if (c === '\r' || c === '\n') {
-            submit();
-            i += c === '\r' && data[i + 1] === '\n' ? 2 : 1;
-        } else if (c === '\x04') {
-            if (editor.line.length === 0 && editor.editing) endOfInput();
-            else KEYS.delete();
-            i++;
-        } else if (CONTROLS[c]) {
-            CONTROLS[c]();
-            i++;
-        } else {
-            const point = String.fromCodePoint(data.codePointAt(i));
-            if (point >= ' ') editor.line.splice(editor.pos++, 0, point);
-            i += point.length;
-        }
-    }
-    if (editor.editing) render();
-}
-term.onData(onData);
+});
 
-// Resolves once the terminal has taken in everything written so far.
-function written() {
-    return new Promise((resolve) => term.write('', resolve));
-}
+// A game in progress asks before the page goes; a game not begun or over does not.
+window.addEventListener('beforeunload', (e) => {
+    if (view.state === 'over' || view.entered === 0) return;
+    e.preventDefault();
+    e.returnValue = '';
+});
+
+// --- The game's side.
 
 let idleWaiters = [];
 function wakeIdle() {
     const waiters = idleWaiters;
     idleWaiters = [];
-    if (waiters.length > 0) written().then(() => waiters.forEach((w) => w()));
+    waiters.forEach((w) => w());
 }
 
 // Resolves when the game waits for a line with more than `afterReads` reads behind it, or
-// is over, and everything is on the screen.
+// is over.
 function idle(afterReads = -1) {
     return new Promise((resolve) => {
         const check = () => {
-            if (view.state === 'over' || (view.state === 'reading' && view.reads > afterReads)) {
-                written().then(resolve);
-            } else {
-                idleWaiters.push(check);
-            }
+            if (view.state === 'over' || (view.state === 'reading' && view.reads > afterReads)) resolve();
+            else idleWaiters.push(check);
         };
         check();
     });
 }
 
-// The screen as lines of text: rows the terminal wrapped joined again, trailing blanks
-// trimmed, blank rows at the bottom dropped.
-function screen() {
-    const buffer = term.buffer.active;
-    const lines = [];
-    for (let i = 0; i < buffer.length; i++) {
-        const row = buffer.getLine(i);
-        const text = row.translateToString(false);
-        if (row.isWrapped && lines.length > 0) lines[lines.length - 1] += text;
-        else lines.push(text);
-    }
-    const trimmed = lines.map((l) => l.replace(/\s+$/, ''));
-    while (trimmed.length > 0 && trimmed[trimmed.length - 1] === '') trimmed.pop();
-    return trimmed;
+function waitForPlayer() {
+    view.state = 'reading';
+    view.reads++;
+    placeField();
+    keepInView();
+    const now = performance.now();
+    if (view.firstPrompt === null) view.firstPrompt = now;
+    else view.lastAnswer = now - enteredAt;
+    wakeIdle();
 }
 
-// The binding's calls, one set per game.
+// The binding's calls, one set per game; a game's late calls after a new one began are dropped.
 function pageFor(game) {
+    const current = () => game === view.games;
     return {
         write(bytes) {
-            if (game !== view.games) return;
-            const text = decoder.decode(bytes, {stream: true});
-            const lastBreak = text.lastIndexOf('\n');
-            editor.tail = lastBreak < 0 ? editor.tail + text : text.slice(lastBreak + 1);
-            term.write(text);
+            if (current()) output(decode(bytes));
         },
         setPrompt(prompt) {
-            editor.prompt = prompt;
+            if (current()) output(prompt);
         },
         ready() {
-            return editor.rest !== null;
+            return feed.ready();
         },
         read(size) {
-            if (editor.rest === null && editor.queue.length > 0) {
-                // A line that waited is shown as if typed now; what follows it stays.
-                const typing = [editor.line, editor.pos];
-                startEditing();
-                editor.rest = finishLine(editor.queue.shift());
-                [editor.line, editor.pos] = typing;
-                editor.enteredAt = performance.now();
-            }
-            if (editor.rest !== null) {
-                const bytes = editor.rest.subarray(0, size);
-                editor.rest = editor.rest.length > size ? editor.rest.subarray(size) : null;
-                return Promise.resolve(bytes);
-            }
-            if (view.reads > 0) view.lastGame = performance.now() - editor.enteredAt;
-            startEditing();
-            editor.editing = true;
-            render();
-            view.state = 'reading';
-            view.reads++;
-            const answered = new Promise((resolve) => {
-                editor.answer = resolve;
-            });
-            written().then(() => {
-                const now = performance.now();
-                if (view.firstPrompt === null) view.firstPrompt = now;
-                else view.lastAnswer = now - editor.enteredAt;
-            });
-            wakeIdle();
-            return answered.then((bytes) => {
-                if (bytes.length <= size) return bytes;
-                editor.rest = bytes.subarray(size);
-                return bytes.subarray(0, size);
-            });
+            const bytes = feed.read(size);
+            if (feed.waiting && current()) waitForPlayer();
+            return bytes;
         },
         ended(exitStatus, failure) {
+            if (!current()) return;
             view.status = exitStatus;
             view.failure = failure;
             view.state = 'over';
-            let out = editor.tail === '' ? '' : '\r\n';
-            if (failure) out += `\r\n\x1b[31mTest failure: ${failure}\x1b[0m`;
-            out += `\r\n\x1b[2m${NOTICE}\x1b[0m\r\n\x1b[?25l`;  // no cursor: nothing to type
-            editor.tail = '';
-            term.write(out);
+            field.hidden = true;
+            field.value = '';
             // Shown first, then filled, so that a screen reader announces it.
-            document.getElementById('over').hidden = false;
-            document.getElementById('over-text').textContent =
-                failure ? `The game is over. Test failure: ${failure}` : 'The game is over.';
-            fitRows();
+            over.hidden = false;
+            overText.textContent = '';
+            const said = document.createElement('span');
+            said.className = 'said';
+            said.textContent = 'The game is over. Press N or the button for a new game.';
+            overText.appendChild(said);
+            if (failure) {
+                const failed = document.createElement('span');
+                failed.className = 'failure';
+                failed.textContent = ` Test failure: ${failure}`;
+                overText.appendChild(failed);
+            }
+            newGameButton.focus({preventScroll: true});
+            keepInView();
             wakeIdle();
         },
     };
@@ -355,28 +311,37 @@ function start() {
     view.games++;
     view.state = 'starting';
     view.reads = 0;
+    view.entered = 0;
     view.status = null;
     view.failure = '';
-    Object.assign(editor, {tail: '', prompt: '', line: [], pos: 0, row: 0, editing: false,
-                           queue: [], rest: null, answer: null});
-    decoder = new TextDecoder();
+    decode = outputDecoder();
+    feed = new LineFeed(echo);
+    history.restart();
     createThoughtsmith({
         page: pageFor(view.games),
         arguments: view.games === 1 ? plannedDraws() : [],
         print: (text) => console.log(text),
         printErr: (text) => console.error(text),
+        instantiateWasm(imports, receive) {
+            compiled.then((module) => WebAssembly.instantiate(module, imports))
+                .then((instance) => receive(instance, null))
+                .catch((e) => console.error(`the game could not start: ${e}`));
+            return {};
+        },
     });
 }
 
 function newGame() {
     if (view.state !== 'over') return;
-    document.getElementById('over').hidden = true;
-    term.reset();
-    fitRows();
-    term.focus();
+    over.hidden = true;
+    log.textContent = '';
+    turn = null;
+    turnAnswered = false;
+    field.hidden = false;
+    field.focus();
     start();
 }
 
-document.getElementById('new-game').addEventListener('click', newGame);
-term.focus();
+newGameButton.addEventListener('click', newGame);
+field.focus();
 start();

@@ -16,7 +16,7 @@ export const pagePath = resolve(process.env.THOUGHTSMITH_PAGE ?? join(repo, 'bui
 export const typedTool = resolve(process.env.THOUGHTSMITH_TYPED ?? join(repo, 'build', 'web', 'thoughtsmith_typed'));
 export const chromiumPath = process.env.THOUGHTSMITH_CHROMIUM ?? '/usr/bin/chromium';
 
-export async function launch() {
+export async function launch({args: extra = []} = {}) {
     if (!existsSync(pagePath)) throw new Error(`no page at ${pagePath}: build it first (see README)`);
     const profile = mkdtempSync(join(tmpdir(), 'thoughtsmith-chromium-'));
     const args = [
@@ -66,8 +66,9 @@ export async function idle(page, afterReads = -1) {
     await page.evaluate((n) => window.thoughtsmith.idle(n), afterReads);
 }
 
-export async function screen(page) {
-    return page.evaluate(() => window.thoughtsmith.screen());
+// The transcript element's text: what a terminal would show, lines entered included.
+export async function transcript(page) {
+    return page.evaluate(() => window.thoughtsmith.text());
 }
 
 export async function gameState(page) {
@@ -85,16 +86,18 @@ export async function typeLine(page, line) {
     await idle(page, before);
 }
 
-// Pastes text into the terminal as the browser does: a paste event on xterm's text area.
+// Pastes text into the command field as the browser does: a paste event, whose default
+// action (when the page lets it happen) inserts the text with its line breaks dropped.
 export async function paste(page, text) {
     const before = await reads(page);
     await page.evaluate((t) => {
         const data = new DataTransfer();
         data.setData('text/plain', t);
-        const area = document.querySelector('.xterm-helper-textarea');
-        area.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+        const field = document.getElementById('command');
+        const event = new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true});
+        if (field.dispatchEvent(event)) field.setRangeText(t.replace(/[\r\n]/g, ''), field.selectionStart, field.selectionEnd, 'end');
     }, text);
-    await idle(page, before);
+    if (/[\r\n]/.test(text)) await idle(page, before);
 }
 
 // Ctrl-D on an empty line: the end of the input, as at a console.
@@ -128,18 +131,6 @@ export function reference(script) {
     return ref;
 }
 
-// What the page must show for a reference run to its end: the transcript line for line,
-// as the screen() of the page gives it, then the page's own notice of the end.
-export function expectedScreen(ref, notice, failure = '') {
-    const lines = ref.transcript.split('\n');
-    const last = lines.pop();
-    if (last !== '') lines.push(last);
-    lines.push('');
-    if (failure) lines.push(`Test failure: ${failure}`);
-    lines.push(notice);
-    return lines.map((l) => l.replace(/\s+$/, ''));
-}
-
 // Types a reference run's input line by line, key by key, each when the game asks for it;
 // ends the input if the game still asks when the lines are used up, as the native run does.
 export async function typeAll(page, ref) {
@@ -150,4 +141,15 @@ export async function typeAll(page, ref) {
         await typeLine(page, line);
     }
     if ((await gameState(page)).state !== 'over') await endInput(page);
+}
+
+// WCAG's contrast ratio of two sRGB colours given as [r, g, b] in 0..255.
+export function contrast(a, b) {
+    const channel = (v) => {
+        v /= 255;
+        return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    };
+    const luminance = ([r, g, b]) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+    const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (hi + 0.05) / (lo + 0.05);
 }

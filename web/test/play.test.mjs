@@ -1,9 +1,9 @@
 // Playing the page as a person does: editing a line, pasting several, the ENTER wait, a
 // battle, a new game after an ending, and the test-only draw plan failing as natively.
-// Each run is compared, screen against screen, with the native build's typed transcript.
+// Each run's transcript is compared, line for line, with the native build's typed one.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {launch, openPage, reference, expectedScreen, typeAll, typeLine, paste, endInput, idle, reads, screen, gameState} from './browser.mjs';
+import {launch, openPage, reference, typeAll, typeLine, paste, endInput, idle, reads, transcript, gameState} from './browser.mjs';
 
 let browser;
 before(async () => {
@@ -23,26 +23,19 @@ async function enter(page) {
     await idle(page, before);
 }
 
-async function cursor(page) {
-    return page.evaluate(() => {
-        const b = window.thoughtsmith.terminal.buffer.active;
-        return {x: b.cursorX, y: b.baseY + b.cursorY, last: b.length};
-    });
-}
-
 async function finish(page, problems, ref) {
     const state = await gameState(page);
     assert.equal(state.failure, '');
     assert.equal(state.status, ref.status);
-    const notice = await page.evaluate(() => window.thoughtsmith.notice);
-    assert.deepEqual(await screen(page), expectedScreen(ref, notice));
+    assert.deepEqual((await transcript(page)).split('\n'), ref.transcript.split('\n'));
     assert.deepEqual(problems, []);
 }
 
+const field = (page) => page.$eval('#command', (f) => ({value: f.value, focused: document.activeElement === f}));
 const longLine = 'look at the ' + 'very '.repeat(20) + 'old wall';
 
-test('line editing: Left, Backspace, Delete, Home, End, Up and Down, a line wider than the terminal', async () => {
-    const ref = reference(['1', '1', 'cast unlock', 'open door', 'open door', 'look', 'look', longLine, 'i', ''].join('\n'));
+test('the field: native editing keys, Up and Down through this session, a line wider than the window', async () => {
+    const ref = reference(['1', '1', 'cast unlock', 'open door', 'open door', 'look', 'look', longLine, 'i', 'look', ''].join('\n'));
     const {page, problems} = await openPage(browser, {draws: []});
     await typeLine(page, '1');
     await typeLine(page, '1');
@@ -54,43 +47,54 @@ test('line editing: Left, Backspace, Delete, Home, End, Up and Down, a line wide
     await press(page, 'Backspace');
     await enter(page);
     await press(page, 'ArrowUp');
+    assert.deepEqual(await field(page), {value: 'open door', focused: true});
     await enter(page);
     await page.keyboard.type('xlook');
     await press(page, 'Home', 'Delete', 'End');
     await enter(page);
     await press(page, 'ArrowUp', 'ArrowUp', 'ArrowDown');
+    assert.equal((await field(page)).value, 'look');
     await enter(page);
-
-    // Over two rows: the edits land where the cursor shows, on either row.
-    await page.keyboard.type(longLine.slice('look'.length).replace('old ', ''));
-    await press(page, 'Home');
-    let at = await cursor(page);
-    const start = at.y;
-    assert.equal(at.x, 2, 'Home puts the cursor just after the prompt');
-    await page.keyboard.type('look');
-    await press(page, 'End', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft');
-    await page.evaluate(() => window.thoughtsmith.idle());
-    at = await cursor(page);
-    assert.deepEqual([at.y - start, at.x], [1, (2 + longLine.length - 4 - 4) % 80]);
-    await page.keyboard.type('old ');
-    const shown = await screen(page);
-    assert.equal(shown[shown.length - 1], '> ' + longLine);
+    await page.keyboard.type(longLine);
     await enter(page);
-
     // Down after Up brings back the line being typed.
     await page.keyboard.type('abc');
-    await press(page, 'ArrowUp', 'ArrowDown', 'Backspace', 'Backspace', 'Backspace');
+    await press(page, 'ArrowUp');
+    assert.equal((await field(page)).value, longLine);
+    await press(page, 'ArrowDown');
+    assert.equal((await field(page)).value, 'abc');
+    await press(page, 'Backspace', 'Backspace', 'Backspace');
     await page.keyboard.type('i');
     await enter(page);
+    // PageUp and PageDown scroll the transcript from the field.
+    const bottom = await page.evaluate(() => window.scrollY);
+    await press(page, 'PageUp');
+    const up = await page.evaluate(() => window.scrollY);
+    assert.ok(up < bottom - 100, `PageUp scrolled from ${bottom} to ${up}`);
+    await press(page, 'PageDown');
+    assert.equal(await page.evaluate(() => window.scrollY), bottom);
+    // Enter with no key event behind it (a phone's keyboard) submits the field's form.
+    const before = await reads(page);
+    await page.$eval('#command', (f) => {
+        f.value = 'look';
+        f.form.requestSubmit();
+    });
+    await idle(page, before);
     await endInput(page);
     await finish(page, problems, ref);
     await page.close();
 });
 
-test('several lines pasted at once are read in turn, each shown after its prompt', async () => {
-    const ref = reference(['1', '3', 'cast illuminate', 'cast history', ''].join('\n'));
+test('pasted lines are read in turn, each shown after its prompt; the first completes the typed text', async () => {
+    const ref = reference(['1', '3', 'cast illuminate', '', 'cast history', ''].join('\n'));
     const {page, problems} = await openPage(browser, {draws: []});
-    await paste(page, '1\r\n3\ncast illuminate\ncast his');
+    await paste(page, '1\r\n3\n');
+    await page.keyboard.type('castate');
+    await press(page, 'ArrowLeft', 'ArrowLeft', 'ArrowLeft');
+    // Three lines: 'cast' + ' illumin' + the 'ate' after the caret, an empty one, and the
+    // start of the next, which stays in the field.
+    await paste(page, ' illumin\n\ncast his');
+    assert.equal((await field(page)).value, 'cast his');
     await page.keyboard.type('tory');
     await enter(page);
     await endInput(page);
@@ -103,7 +107,7 @@ test('the ENTER wait takes one character; the rest of its line goes to the next 
     const {page, problems} = await openPage(browser, {draws: []});
     await typeAll(page, ref);
     await finish(page, problems, ref);
-    assert.match((await screen(page)).join('\n'), /Press ENTER to continue\.\.\.\nabc\n/);
+    assert.match((await transcript(page)), /Press ENTER to continue\.\.\.\nabc\n/);
     await page.close();
 });
 
@@ -113,7 +117,7 @@ test('a battle in the hallway, fought to the end with planned draws', async () =
     const {page, problems} = await openPage(browser, {draws: ref.draws});
     await typeAll(page, ref);
     await finish(page, problems, ref);
-    const text = (await screen(page)).join('\n');
+    const text = (await transcript(page));
     assert.match(text, /An Oruvane Acolyte sees you and pulls out a dagger\./);
     assert.match(text, /The Oruvane Acolyte cries out and dies as you/);
     await page.close();
@@ -121,7 +125,7 @@ test('a battle in the hallway, fought to the end with planned draws', async () =
 
 test('after an ending, N or the button starts a new game at the title menu with clock draws', async () => {
     const quit = reference(['3', '', ''].join('\n'));
-    const title = quit.transcript.slice(0, quit.transcript.indexOf('> ') + 1).split('\n').map((l) => l.trimEnd());
+    const title = quit.transcript.slice(0, quit.transcript.indexOf('> ') + 2);
     const {page, problems} = await openPage(browser, {draws: []});
     await typeAll(page, quit);
     assert.equal((await gameState(page)).state, 'over');
@@ -129,10 +133,10 @@ test('after an ending, N or the button starts a new game at the title menu with 
     await page.keyboard.press('KeyN');
     await idle(page, 0);
     assert.deepEqual(await gameState(page), {state: 'reading', status: null, failure: '', reads: 1, games: 2});
-    assert.deepEqual(await screen(page), title);
+    assert.equal(await transcript(page), title);
     // The plan was for the first game only: entering a hallway draws from the clock.
     for (const line of ['1', '1', 'cast unlock', 'open door', 'n', 'open door', 'n']) await typeLine(page, line);
-    assert.match((await screen(page)).join('\n'), /2nd floor - north hallway/);
+    assert.match((await transcript(page)), /2nd floor - north hallway/);
     assert.equal((await gameState(page)).failure, '');
     // A monster may be there or not; the end of the input ends the game either way.
     await endInput(page);
@@ -142,10 +146,9 @@ test('after an ending, N or the button starts a new game at the title menu with 
     await page.click('#new-game');
     await idle(page, 0);
     assert.equal((await gameState(page)).games, 3);
-    assert.deepEqual(await screen(page), title);
+    assert.equal(await transcript(page), title);
     assert.equal(await page.$eval('#over', (e) => e.hidden), true);
-    assert.equal(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')), true,
-                 'the terminal has the focus again');
+    assert.deepEqual(await field(page), {value: '', focused: true}, 'the field has the focus again');
     assert.deepEqual(problems, []);
     await page.close();
 });
@@ -166,7 +169,8 @@ for (const plan of brokenPlans) {
         const state = await gameState(page);
         assert.equal(state.state, 'over');
         assert.match(state.failure, plan.failure);
-        assert.ok((await screen(page)).includes(`Test failure: ${state.failure}`));
+        assert.ok((await page.$eval('#over', (e) => e.textContent)).includes(`Test failure: ${state.failure}`));
+        assert.doesNotMatch(await transcript(page), /Test failure/);
         await page.close();
     });
 }

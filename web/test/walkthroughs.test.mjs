@@ -1,11 +1,11 @@
 // Every session script played through the page in headless Chromium, typed key by key with
-// its planned draws, must leave on the screen exactly what the native build shows a typist
-// at a terminal; pasted whole, it must too. This is what shows the two builds are one game.
+// its planned draws, must leave in the transcript element exactly what the native build
+// shows a typist at a terminal, line for line; pasted whole, it must too. This is what shows the two builds are one game.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {readdirSync} from 'node:fs';
 import {join} from 'node:path';
-import {repo, launch, openPage, reference, expectedScreen, typeAll, paste, screen, gameState} from './browser.mjs';
+import {repo, launch, openPage, reference, typeAll, paste, transcript, gameState} from './browser.mjs';
 
 const sessions = join(repo, 'tests', 'sessions');
 const scripts = readdirSync(sessions).filter((f) => f.endsWith('.txt')).sort();
@@ -23,8 +23,7 @@ async function check(page, problems, ref) {
     assert.equal(state.failure, '', 'the planned draws fit the game');
     assert.equal(state.state, 'over');
     assert.equal(state.status, ref.status, 'exit status');
-    const notice = await page.evaluate(() => window.thoughtsmith.notice);
-    assert.deepEqual(await screen(page), expectedScreen(ref, notice));
+    assert.deepEqual((await transcript(page)).split('\n'), ref.transcript.split('\n'));
     assert.deepEqual(problems, []);
 }
 
