@@ -12,7 +12,7 @@ const lines = ['1', '1', 'cast unlock', 'open door', 'n', 'open door', 'n', '2']
 
 const shots = [
     {file: 'web-desktop.png', viewport: {width: 1280, height: 800}, scheme: 'dark', typing: 'illuminate'},
-    {file: 'web-phone.png', viewport: {width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2}, scheme: 'light', typing: 'aura'},
+    {file: 'web-phone.png', viewport: {width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2}, scheme: 'light', typing: 'unlock'},
 ];
 const browser = await launch();
 try {
