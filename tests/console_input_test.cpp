@@ -2,6 +2,7 @@
 // block exactly, command words that outlive the reads after their line, and a restart.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -47,6 +48,10 @@ struct SplitCase {
     std::vector<std::string> pieces;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SplitLines : public ::testing::TestWithParam<SplitCase> {};
 

@@ -97,10 +97,6 @@ std::string& toLowerCase(std::string& s) {
     return s;
 }
 
-void clearWord(std::string& w) {
-    w.clear();
-}
-
 void clearWord(std::string_view& w) {
     w = {};
 }
