@@ -8,6 +8,7 @@
 
 #include "io/console.h"
 #include "io/printable.h"
+#include "io/utf8.h"
 
 namespace ts {
 
@@ -132,7 +133,8 @@ void readCommand(CommandWords& words) {
         if (next == end) break;
         const char* start = next;
         while (next != end && !isBlank(*next)) ++next;
-        std::string_view word(start, std::min(static_cast<std::size_t>(next - start), kWordLength));
+        const std::string_view run(start, static_cast<std::size_t>(next - start));
+        const std::string_view word = run.substr(0, characterCut(run, kWordLength));
         *slots[count] = storeWord(word, to);
         to += slots[count++]->size();
     }
