@@ -106,6 +106,13 @@ TEST(ConsoleInput, OverlongLineAcrossBlocksKeepsItsStartOnly) {
     EXPECT_EQ(w.w1, "north");
 }
 
+TEST(ConsoleInput, ALineCutAcrossReadsKeepsWholeCharacters) {
+    // The cut falls inside the é, whose bytes come in two reads.
+    PiecesConsole con({"ab", "c\xc3", "\xa9 rest\n", "abc\xc3\xa9\n"});
+    EXPECT_EQ(readLine(4), "abc");
+    EXPECT_EQ(readLine(5), "abc\xc3\xa9");
+}
+
 TEST(ConsoleInput, CommandWordsOutliveReadsThatRefillTheBlock) {
     // A puzzle answer after the command reads far past the block the command came in.
     PiecesConsole con({"Take THE Key\n" + std::string(kBlock, 'q'), "\n7\n"});
