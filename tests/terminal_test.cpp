@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -793,6 +794,127 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(term.begin(), term.end(), '-', '_');
         return term + "_" + std::get<1>(info.param).name;
     });
+
+// A private tmux server on a socket of its own: a real terminal between the game and the
+// keys, for what depends on how a terminal delivers them.
+class Tmux {
+  public:
+    Tmux()
+        : socket_(std::filesystem::temp_directory_path() /
+                  ("thoughtsmith-tmux-" + std::to_string(getpid()))) {}
+    ~Tmux() {
+        run({"kill-server"});
+        std::filesystem::remove(socket_);
+    }
+    Tmux(const Tmux&) = delete;
+    Tmux& operator=(const Tmux&) = delete;
+
+    static bool available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+    // Runs a tmux command against the server; answers what it prints.
+    std::string run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"tmux", "-S", socket_.string(), "-f", "/dev/null"});
+        int out[2];
+        if (pipe(out) != 0) std::abort();
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            unsetenv("TMUX");
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execvp("tmux", argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+            text.append(buf, static_cast<std::size_t>(n));
+        }
+        close(out[0]);
+        waitpid(pid, nullptr, 0);
+        return text;
+    }
+
+    // The pane's lines from the start of its history, trailing blanks dropped.
+    std::vector<std::string> lines() {
+        std::istringstream text(run({"capture-pane", "-p", "-J", "-S", "-", "-E", "-"}));
+        std::vector<std::string> all;
+        for (std::string line; std::getline(text, line);) {
+            line.erase(line.find_last_not_of(' ') + 1);
+            all.push_back(line);
+        }
+        return all;
+    }
+
+    // Waits until a line of the pane is `line`.
+    bool waitForLine(const std::string& line) {
+        auto deadline = Clock::now() + kPatience;
+        while (Clock::now() < deadline) {
+            for (const std::string& l : lines()) {
+                if (l == line) return true;
+            }
+            usleep(20000);
+        }
+        return false;
+    }
+
+  private:
+    std::filesystem::path socket_;
+};
+
+// A block of 500 lines pasted at the title menu: each is echoed once, by the editor, on
+// its prompt's row. Were the terminal back in its own mode between lines, it would echo
+// the type-ahead that the editor echoes again, and rows would mix.
+TEST(Tmux, APastedBlockIsEchoedOnceOnItsPromptsRow) {
+    if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
+    Tmux tmux;
+    tmux.run({"start-server",
+              ";",
+              "set-option",
+              "-g",
+              "history-limit",
+              "10000",
+              ";",
+              "new-session",
+              "-d",
+              "-x",
+              "100",
+              "-y",
+              "50",
+              THOUGHTSMITH_EXE});
+    ASSERT_TRUE(tmux.waitForLine(">"));
+    const std::filesystem::path paste =
+        std::filesystem::temp_directory_path() / ("thoughtsmith-paste-" + std::to_string(getpid()));
+    // More than the terminal's input queue holds (4 KiB): the rest arrives while the game
+    // answers.
+    constexpr int kLines = 500;
+    const std::string kTail(20, 'y');
+    {
+        std::ofstream f(paste);
+        for (int i = 1; i <= kLines; ++i) f << 'x' << i << kTail << '\n';
+    }
+    tmux.run({"load-buffer", paste.string(), ";", "paste-buffer", "-d"});
+    std::filesystem::remove(paste);
+    const std::string again = "That was not a proper choice. Choose again. >";
+    ASSERT_TRUE(tmux.waitForLine(again + " x" + std::to_string(kLines) + kTail));
+    ASSERT_TRUE(tmux.waitForLine(again));
+    std::vector<std::string> shown = tmux.lines();
+    auto first = std::find(shown.begin(), shown.end(), "> x1" + kTail);
+    ASSERT_NE(first, shown.end());
+    int mixed = 0;
+    for (int i = 2; i <= kLines; ++i) {
+        ++first;
+        if (first == shown.end()) break;
+        if (*first != again + " x" + std::to_string(i) + kTail) {
+            if (mixed++ < 3) ADD_FAILURE() << "row for x" << i << ": " << *first;
+        }
+    }
+    EXPECT_EQ(mixed, 0);
+}
 
 // Started as a terminal's own command (a tmux pane, xterm -e, ssh -t) the game cannot be
 // stopped: Ctrl-Z changes nothing, and the line editor keeps the terminal.

@@ -334,6 +334,12 @@ class LineEditorInput : public InputSource {
         }
         for (const KeyBinding& b : kKeyBindings)
             el_set(editor_, EL_BIND, b.keys, b.command, nullptr);
+        // The editor gives the terminal back in its own mode after each line, and waits
+        // there for the output to drain, as the game's answers do: type-ahead that came
+        // then was echoed by the terminal and again by the editor. Its mode for that is
+        // kept without the echo and the line reading; the shell's mode is set again on
+        // every way out, stop and signal.
+        el_set(editor_, EL_SETTY, "-x", "-icanon", "-echo", nullptr);
         holdEditMode();
         return true;
     }
@@ -573,6 +579,7 @@ class LineEditorInput : public InputSource {
             el_set(editor_, EL_PREP_TERM, 0);
             editModeHeld = 0;
         }
+        if (haveShellMode) setModeIfOwned(shellMode, TCSADRAIN);
         static_cast<void>(writeAll(STDOUT_FILENO, currentPrompt.data(), currentPrompt.size()));
         char buffer[4096];
         for (;;) {
