@@ -436,8 +436,10 @@ TEST_P(AbsurdWindow, TheGamePlaysInLittleMemory) {
     const WindowCase& c = GetParam();
     Launch launch = Launch().sized(c.columns, c.rows);
     // Should the editor be given such a size again, it fails here instead of taking
-    // gigabytes from the machine.
+    // gigabytes from the machine. (AddressSanitizer reserves far more for itself.)
+#ifndef __SANITIZE_ADDRESS__
     launch.addressSpace = rlim_t{1} << 30;
+#endif
     if (c.fromEnvironment) launch.set("COLUMNS", "100000").set("LINES", "100000");
     Terminal t(launch);
     ASSERT_TRUE(t.waitFor(" 3. Quit ")) << t.screen;
@@ -446,7 +448,10 @@ TEST_P(AbsurdWindow, TheGamePlaysInLittleMemory) {
     if (c.resizedLater) {
         const long sleeps = t.sleeps();
         t.resize(65535, 65535);
-        ASSERT_TRUE(t.waitForSleepInRead(sleeps));
+        // Plain reads take no note of a resize.
+        if (lineEditingAvailable()) {
+            ASSERT_TRUE(t.waitForSleepInRead(sleeps));
+        }
     }
     t.send("x\r");
     ASSERT_TRUE(t.waitFor("Choose again. > ")) << t.screen;
