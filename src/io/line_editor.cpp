@@ -136,40 +136,16 @@ struct HandledSignal {
 };
 
 // Every signal whose default action ends the process (SIGKILL aside, which no handler
-// sees), then the stop from the terminal, the continue and the resize.
+// sees); the real-time signals are added to them.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP,   SIGABRT,
+                                  SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2,   SIGPIPE,
+                                  SIGALRM, SIGTERM, SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF,
+                                  SIGIO,   SIGSYS,  SIGSTKFLT, SIGPWR};
+
+// The ending signals, then the stop from the terminal, the continue and the resize.
 std::vector<HandledSignal> handledSignals() {
     std::vector<HandledSignal> signals;
-    for (int sig : {SIGHUP,
-                    SIGINT,
-                    SIGQUIT,
-                    SIGILL,
-                    SIGTRAP,
-                    SIGABRT,
-                    SIGBUS,
-                    SIGFPE,
-                    SIGUSR1,
-                    SIGSEGV,
-                    SIGUSR2,
-                    SIGPIPE,
-                    SIGALRM,
-                    SIGTERM,
-                    SIGXCPU,
-                    SIGXFSZ,
-                    SIGVTALRM,
-                    SIGPROF,
-                    SIGIO,
-                    SIGSYS
-#ifdef SIGSTKFLT
-                    ,
-                    SIGSTKFLT
-#endif
-#ifdef SIGPWR
-                    ,
-                    SIGPWR
-#endif
-         }) {
-        signals.push_back({sig, endBySignal});
-    }
+    for (int sig : kEndingSignals) signals.push_back({sig, endBySignal});
     for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) signals.push_back({sig, endBySignal});
     signals.push_back({SIGTSTP, stopBySignal});
     signals.push_back({SIGCONT, noteContinued});
@@ -334,11 +310,10 @@ class LineEditorInput : public InputSource {
         }
         for (const KeyBinding& b : kKeyBindings)
             el_set(editor_, EL_BIND, b.keys, b.command, nullptr);
-        // The editor gives the terminal back in its own mode after each line, and waits
-        // there for the output to drain, as the game's answers do: type-ahead that came
-        // then was echoed by the terminal and again by the editor. Its mode for that is
-        // kept without the echo and the line reading; the shell's mode is set again on
-        // every way out, stop and signal.
+        // After each line the editor sets what it takes for the terminal's own mode, and
+        // waits there for the output to drain: type-ahead that came meanwhile was echoed
+        // by the terminal and again by the editor. That mode keeps echo and line reading
+        // off; the game sets the shell's own mode again on every way out, stop and signal.
         el_set(editor_, EL_SETTY, "-x", "-icanon", "-echo", nullptr);
         holdEditMode();
         return true;
