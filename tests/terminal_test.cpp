@@ -762,7 +762,7 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class EditingKeys : public ::testing::TestWithParam<std::tuple<const char*, KeyCase>> {};
+class EditingKeys : public ::testing::TestWithParam<std::tuple<std::string, KeyCase>> {};
 
 TEST_P(EditingKeys, DoWhatTheySayOrNothing) {
     const auto& [term, c] = GetParam();
@@ -777,7 +777,7 @@ const std::string kTwoLeft = "\x1b[D\x1b[D";
 INSTANTIATE_TEST_SUITE_P(
     Terminals, EditingKeys,
     ::testing::Combine(
-        ::testing::Values("xterm", "tmux-256color"),
+        ::testing::Values(std::string("xterm"), std::string("tmux-256color")),
         ::testing::Values(
             KeyCase{"HomeCsiOne", "at xy\x1b[1~e", "xy"},
             KeyCase{"HomeCsiSeven", "at xy\x1b[7~e", "xy"},
