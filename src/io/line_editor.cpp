@@ -75,7 +75,10 @@ void unblock(int sig) {
 // or background game leaves it to the shell that has it (the stop handler gave it back);
 // setting it from there would stop the game again (SIGTTOU).
 bool ownsTerminal() {
-    return tcgetpgrp(STDIN_FILENO) == getpgrp();
+    // A terminal that is not the game's controlling terminal (started by setsid) has no
+    // group of its own here, and setting its mode stops nothing.
+    const pid_t owner = tcgetpgrp(STDIN_FILENO);
+    return owner < 0 || owner == getpgrp();
 }
 
 void setModeIfOwned(const termios& mode, int when) {
