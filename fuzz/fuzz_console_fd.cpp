@@ -1,9 +1,11 @@
 // libFuzzer target: plays the whole game over real descriptors, as the program reads a
 // pipe. Standard input is a pipe that another thread fills a line at a time while the game
 // reads, so the descriptor reads, the polls for waiting input, the flushes before a read
-// and the prompts all run; the output goes through a small pipe drained by a third thread.
-// Whatever the timing, the output and the status must be byte for byte those of the same
-// input played in memory.
+// and the prompts all run; the output goes through a small pipe drained by a third thread,
+// written as the program writes standard output. For inputs of odd length that pipe is
+// non-blocking, so the writes that meet it full wait for room as well. Whatever the
+// timing, the output and the status must be byte for byte those of the same input played
+// in memory.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,35 +23,10 @@
 #include "fuzz_input.h"
 #include "game/game.h"
 #include "io/console.h"
+#include "io/fd_output.h"
 #include "io/input_source.h"
 
 namespace {
-
-// An unbuffered output stream on a descriptor: every write the console hands over goes
-// to the descriptor at once.
-class FdOutBuf : public std::streambuf {
-  public:
-    explicit FdOutBuf(int fd) : fd_(fd) {}
-
-  protected:
-    int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        char byte = traits_type::to_char_type(c);
-        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        std::streamsize done = 0;
-        while (done < n) {
-            ssize_t w = ::write(fd_, s + done, static_cast<std::size_t>(n - done));
-            if (w < 0) return done;
-            done += w;
-        }
-        return done;
-    }
-
-  private:
-    int fd_;
-};
 
 struct Outcome {
     std::string output;
@@ -76,6 +53,7 @@ Outcome playOverPipes(const ts::fuzz::FuzzInput& f) {
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) std::abort();
     // A small output pipe, so the game's writes wait for the reader now and then.
     fcntl(out[1], F_SETPIPE_SZ, 4096);
+    if (f.input.size() % 2 == 1) fcntl(out[1], F_SETFL, fcntl(out[1], F_GETFL) | O_NONBLOCK);
 
     std::thread writer([&] {
         std::size_t at = 0;
@@ -104,7 +82,7 @@ Outcome playOverPipes(const ts::fuzz::FuzzInput& f) {
     std::size_t next = 0;
     ts::setDrawHook([&](int lo, int hi) { return ts::fuzz::drawFrom(f.draws, next, lo, hi); });
     {
-        FdOutBuf buf(out[1]);
+        ts::FdOutput buf(out[1]);
         std::ostream os(&buf);
         ts::FdInput input(in[0]);
         ts::Console console(input, os);

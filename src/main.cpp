@@ -4,9 +4,11 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <ostream>
 
 #include "game/game.h"
 #include "io/console.h"
+#include "io/fd_output.h"
 #include "io/line_editor.h"
 
 namespace {
@@ -21,9 +23,7 @@ class TerminalInput : public ts::InputSource {
         std::size_t count = in_.read(buffer, size);
         if (count == 0 && !ended_) {
             ended_ = true;
-            std::cout.flush();
-            ssize_t written = ::write(STDOUT_FILENO, "\n", 1);
-            static_cast<void>(written);
+            static_cast<void>(ts::writeAll(STDOUT_FILENO, "\n", 1));
         }
         return count;
     }
@@ -39,7 +39,8 @@ class TerminalInput : public ts::InputSource {
 int main() {
     // A reader that has gone away shows up as a failed write, which ends the game.
     std::signal(SIGPIPE, SIG_IGN);
-    std::ios::sync_with_stdio(false);
+    ts::FdOutput stdoutBuffer(STDOUT_FILENO);
+    std::ostream out(&stdoutBuffer);
 
     // At a terminal, lines are read through the line editor; otherwise as they come.
     const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
@@ -49,10 +50,12 @@ int main() {
     std::unique_ptr<ts::InputSource> plainTerminal;
     if (terminal && !input->showsPrompt()) plainTerminal = std::make_unique<TerminalInput>(*input);
 
-    ts::Console console(plainTerminal ? *plainTerminal : *input, std::cout);
+    ts::Console console(plainTerminal ? *plainTerminal : *input, out);
     int status = ts::runGame(console);
     // The output already written stands; the player is told why the game stopped early.
-    if (!console.inputError().empty())
-        std::cerr << "thoughtsmith: " << console.inputError() << '\n';
+    // A failed read ends the run at once, so an output error after it is only its echo.
+    const std::string& error =
+        console.inputError().empty() ? stdoutBuffer.error() : console.inputError();
+    if (!error.empty()) std::cerr << "thoughtsmith: " << error << '\n';
     return status;
 }

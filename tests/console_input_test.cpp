@@ -2,6 +2,7 @@
 // block exactly, command words that outlive the reads after their line, and a restart.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -47,6 +48,10 @@ struct SplitCase {
     std::vector<std::string> pieces;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SplitLines : public ::testing::TestWithParam<SplitCase> {};
 
@@ -99,6 +104,13 @@ TEST(ConsoleInput, OverlongLineAcrossBlocksKeepsItsStartOnly) {
     clearWords(w);
     readCommand(w);
     EXPECT_EQ(w.w1, "north");
+}
+
+TEST(ConsoleInput, ALineCutAcrossReadsKeepsWholeCharacters) {
+    // The cut falls inside the é, whose bytes come in two reads.
+    PiecesConsole con({"ab", "c\xc3", "\xa9 rest\n", "abc\xc3\xa9\n"});
+    EXPECT_EQ(readLine(4), "abc");
+    EXPECT_EQ(readLine(5), "abc\xc3\xa9");
 }
 
 TEST(ConsoleInput, CommandWordsOutliveReadsThatRefillTheBlock) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "session.h"
 
 namespace ts::test {
@@ -51,6 +54,79 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"FourthWordNeverTested", "look x y the\n", "look", "x", "y", "the"},
         WordsCase{"TabsAndCrLf", "\tcast\tmental\tkey\r\n", "cast", "mental", "key", ""},
         WordsCase{"EmptyLine", "\n", "", "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Typed text cut to a length in bytes is cut before a UTF-8 character the cut would split;
+// bytes that are no UTF-8 are cut where they stand.
+enum class Reader { kCommandWord, kCommandLine, kWordAnswer };
+
+struct CutCase {
+    std::string_view name;
+    Reader reader;
+    std::string input;
+    std::string kept;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string repeat(std::string_view text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+class CutAtACharacter : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutAtACharacter, KeepsWholeCharacters) {
+    const CutCase& c = GetParam();
+    StringConsole con(c.input);
+    std::string kept;
+    if (c.reader == Reader::kWordAnswer) {
+        kept = readWordAnswer(kWordLength);
+    } else {
+        CommandWords w;
+        readCommand(w);
+        kept = std::string(c.reader == Reader::kCommandWord ? w.w2 : w.w4);
+    }
+    EXPECT_EQ(kept, c.kept);
+}
+
+// A line whose fourth word starts at byte `at`; the line is cut after byte 79.
+std::string lineWithFourthWordAt(std::size_t at, std::string_view word) {
+    std::string line = "a b c";
+    line.resize(at, ' ');
+    return line + std::string(word) + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, CutAtACharacter,
+    ::testing::Values(
+        CutCase{
+            "TwoByteWord", Reader::kCommandWord, "eat " + repeat("é", 12) + "\n", repeat("é", 9)},
+        CutCase{"ThreeByteWord",
+                Reader::kCommandWord,
+                "eat " + repeat("日", 7) + "\n",
+                repeat("日", 6)},
+        CutCase{
+            "FourByteWord", Reader::kCommandWord, "eat " + repeat("😀", 5) + "\n", repeat("😀", 4)},
+        CutCase{"CharacterEndsAtTheCut",
+                Reader::kCommandWord,
+                "eat " + std::string(17, 'a') + "éz\n",
+                std::string(17, 'a') + "é"},
+        CutCase{"AsciiWord",
+                Reader::kCommandWord,
+                "eat " + std::string(25, 'a') + "\n",
+                std::string(19, 'a')},
+        CutCase{"LatinOneBytes",
+                Reader::kCommandWord,
+                "eat " + std::string(25, '\xe9') + "\n",
+                std::string(19, '\xe9')},
+        CutCase{"LineCutInAWord", Reader::kCommandLine, lineWithFourthWordAt(76, "aaé"), "aa"},
+        CutCase{"LineCutAtAWordsStart", Reader::kCommandLine, lineWithFourthWordAt(78, "é"), ""},
+        CutCase{"LineOfAsciiCut", Reader::kCommandLine, lineWithFourthWordAt(75, "abcdef"), "abcd"},
+        CutCase{"WordAnswer", Reader::kWordAnswer, repeat("ö", 10) + "\n", repeat("ö", 9)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadCommand, BlankLineLeavesWordsAsTheyWere) {

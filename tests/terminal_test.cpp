@@ -1,6 +1,7 @@
 // The game at a real terminal (a pseudo-terminal): keys edit the line and Up recalls the
 // last one; signals, stops, hang-ups and the end of input at a terminal. The tests that
 // need the line editor are only built with it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -11,11 +12,15 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,14 +38,18 @@ enum class Start {
     Direct,      // as the terminal's own command: its process group cannot be stopped
     FromParent,  // by a parent in its process group that reports how it ended ("after ...")
     JobControl,  // by a small job-control shell that reports a stop and continues it
+    Shell,       // not at all: an interactive bash (prompt "sh$ ") runs, the test starts it
 };
 
 struct Launch {
     Start start = Start::Direct;
-    std::vector<int> ignored;   // signals ignored when the game starts
-    bool stdoutToPipe = false;  // standard output a pipe: plain reads even at a terminal
+    rlim_t addressSpace = RLIM_INFINITY;  // the game's address-space limit, in bytes
+    std::vector<int> ignored;             // signals ignored when the game starts
+    bool stdoutToPipe = false;            // standard output a pipe: plain reads even at a terminal
     std::vector<std::pair<std::string, std::string>> environment;
     unsigned short columns = 80;
+    unsigned short rows = 24;
+    bool nonBlocking = false;  // the terminal's descriptors non-blocking (O_NONBLOCK)
 
     Launch& from(Start how) {
         start = how;
@@ -60,6 +69,15 @@ struct Launch {
     }
     Launch& wide(unsigned short n) {
         columns = n;
+        return *this;
+    }
+    Launch& sized(unsigned short c, unsigned short r) {
+        columns = c;
+        rows = r;
+        return *this;
+    }
+    Launch& nonBlockingTerminal() {
+        nonBlocking = true;
         return *this;
     }
 };
@@ -82,6 +100,21 @@ std::string howItEnded(int wstatus) {
     for (int sig : launch.ignored) signal(sig, SIG_IGN);
     rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    rlimit space{launch.addressSpace, launch.addressSpace};
+    setrlimit(RLIMIT_AS, &space);
+    // Descriptors 0 to 2 share the terminal's open file, and so this flag.
+    if (launch.nonBlocking) fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    if (launch.start == Start::Shell) {
+        setenv("PS1", "sh$ ", 1);
+        execl("/bin/bash",
+              "bash",
+              "--norc",
+              "--noprofile",
+              "--noediting",
+              "-i",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
     dup2(errFd, STDERR_FILENO);
     close(errFd);
     if (outFd >= 0) {
@@ -97,7 +130,7 @@ class Terminal {
     explicit Terminal(Launch launch = {}) {
         int err[2], out[2], pid[2];
         if (pipe(err) != 0 || pipe(out) != 0 || pipe(pid) != 0) std::abort();
-        winsize size{24, launch.columns, 0, 0};
+        winsize size{launch.rows, launch.columns, 0, 0};
         child_ = forkpty(&master_, nullptr, nullptr, &size);
         if (child_ == 0) {
             close(err[0]);
@@ -117,7 +150,7 @@ class Terminal {
             screenFd_ = master_;
         }
         game_ = child_;
-        if (launch.start != Start::Direct) {
+        if (launch.start != Start::Direct && launch.start != Start::Shell) {
             pid_t game = -1;
             if (read(pid[0], &game, sizeof game) == static_cast<ssize_t>(sizeof game)) game_ = game;
         }
@@ -160,6 +193,42 @@ class Terminal {
 
     bool waitUntilReading() { return waitForSleepInRead(-1); }
 
+    // Keys as they are, whoever reads them.
+    void send(const std::string& keys) { writeAll(master_, keys); }
+
+    // From now on the process `pid` is the game the test waits for and signals.
+    void follow(pid_t pid) { game_ = pid; }
+
+    // The process the shell has started, once there is one; -1 when none comes.
+    pid_t shellsChild() {
+        auto deadline = Clock::now() + kPatience;
+        const std::string proc = std::to_string(child_);
+        while (Clock::now() < deadline) {
+            std::ifstream children("/proc/" + proc + "/task/" + proc + "/children");
+            pid_t pid = -1;
+            if (children >> pid) return pid;
+            usleep(2000);
+        }
+        return -1;
+    }
+
+    // The game's state letter (S asleep, R running, T stopped); '?' once it has gone.
+    char state() {
+        std::ifstream stat("/proc/" + std::to_string(game_) + "/stat");
+        std::string pid, name, letter;
+        return stat >> pid >> name >> letter ? letter[0] : '?';
+    }
+
+    // The most memory the game has held (its peak resident set), in KiB.
+    long peakMemoryKb() {
+        std::ifstream f("/proc/" + std::to_string(game_) + "/status");
+        std::string line;
+        while (std::getline(f, line)) {
+            if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+        }
+        return -1;
+    }
+
     // The times the game has gone to sleep so far. Woken by a signal, it sleeps in its read
     // again once the signal has been dealt with.
     long sleeps() {
@@ -173,16 +242,19 @@ class Terminal {
 
     // Waits until the game sleeps in a read of its standard input, having gone to sleep
     // more than `after` times.
-    bool waitForSleepInRead(long after) {
+    bool waitForSleepInRead(long after) { return waitForSleepIn("0 0x0 ", after); }
+
+    // The same for the system call whose line in /proc starts with `call`: "0 0x0 " is a
+    // read of descriptor 0, "1 0x1 " a write to descriptor 1, "7 " a poll.
+    bool waitForSleepIn(const std::string& call, long after) {
         const std::string proc = "/proc/" + std::to_string(game_);
         auto deadline = Clock::now() + kPatience;
         while (Clock::now() < deadline) {
-            // The system call it waits in: "0 0x0 ..." is a read of descriptor 0. Where
-            // this may not be read (a strict ptrace policy) sleeping alone is taken.
-            std::ifstream call(proc + "/syscall");
+            // Where this may not be read (a strict ptrace policy) sleeping alone is taken.
+            std::ifstream calls(proc + "/syscall");
             std::string line;
-            std::getline(call, line);
-            const bool inRead = line.empty() || line.starts_with("0 0x0 ");
+            std::getline(calls, line);
+            const bool inRead = line.empty() || line.starts_with(call);
             std::ifstream stat(proc + "/stat");
             std::string pid, name, state;
             if (inRead && stat >> pid >> name >> state && state == "S" && sleeps() > after) {
@@ -215,8 +287,8 @@ class Terminal {
         master_ = -1;
     }
 
-    void resize(unsigned short columns) {
-        winsize size{24, columns, 0, 0};
+    void resize(unsigned short columns, unsigned short rows = 24) {
+        winsize size{rows, columns, 0, 0};
         ioctl(master_, TIOCSWINSZ, &size);
     }
 
@@ -250,7 +322,8 @@ class Terminal {
 
   private:
     [[noreturn]] static void runChild(const Launch& launch, int errFd, int outFd, int pidFd) {
-        if (launch.start == Start::Direct) execGame(launch, errFd, outFd, pidFd);
+        if (launch.start == Start::Direct || launch.start == Start::Shell)
+            execGame(launch, errFd, outFd, pidFd);
         int go[2];
         if (pipe(go) != 0) _exit(126);
         pid_t game = fork();
@@ -342,6 +415,68 @@ TEST(Terminal, CtrlDEndsTheGameAndThePromptsLine) {
     std::string afterPrompt = t.screen.substr(t.screen.rfind("> ") + 2);
     EXPECT_NE(afterPrompt.find('\n'), std::string::npos) << t.screen;
 }
+
+// At a window size no terminal has, the title shows at once and memory stays small: the
+// line editor is not given such a size, and lines are read plainly meanwhile (the editor
+// takes over again once the window is of a sane size).
+struct WindowCase {
+    const char* name;
+    unsigned short columns, rows;
+    bool fromEnvironment;  // COLUMNS and LINES of 100000 where the terminal reports 0x0
+    bool resizedLater;     // starts at 80x24 and grows to 65535x65535 at the first prompt
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AbsurdWindow : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(AbsurdWindow, TheGamePlaysInLittleMemory) {
+    const WindowCase& c = GetParam();
+    Launch launch = Launch().sized(c.columns, c.rows);
+    // Should the editor be given such a size again, it fails here instead of taking
+    // gigabytes from the machine. (AddressSanitizer reserves far more for itself.)
+#ifndef __SANITIZE_ADDRESS__
+    launch.addressSpace = rlim_t{1} << 30;
+#endif
+    if (c.fromEnvironment) launch.set("COLUMNS", "100000").set("LINES", "100000");
+    Terminal t(launch);
+    ASSERT_TRUE(t.waitFor(" 3. Quit ")) << t.screen;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    ASSERT_TRUE(t.waitUntilReading());
+    if (c.resizedLater) {
+        const long sleeps = t.sleeps();
+        t.resize(65535, 65535);
+        // Plain reads take no note of a resize.
+        if (lineEditingAvailable()) {
+            ASSERT_TRUE(t.waitForSleepInRead(sleeps));
+        }
+    }
+    t.send("x\r");
+    ASSERT_TRUE(t.waitFor("Choose again. > ")) << t.screen;
+    ASSERT_TRUE(t.waitUntilReading());
+    if (c.resizedLater && lineEditingAvailable()) {
+        EXPECT_TRUE(t.cooked()) << "the line is read plainly";
+        t.resize(80, 24);
+        t.send("y\r");
+        ASSERT_TRUE(t.waitFor("Choose again. > ")) << t.screen;
+        EXPECT_TRUE(t.waitForEditor()) << "the editor takes the terminal again";
+    }
+    t.send("3\r");
+    ASSERT_TRUE(t.waitFor("Running away, eh?")) << t.screen;
+    ASSERT_TRUE(t.waitUntilReading());
+    // Gigabytes before, for the editor's copies of the screen.
+    EXPECT_LT(t.peakMemoryKb(), 64 * 1024);
+    t.send("\r");
+    EXPECT_EQ(t.status(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AbsurdWindow,
+                         ::testing::Values(WindowCase{"Largest", 65535, 65535, false, false},
+                                           WindowCase{"FromTheEnvironment", 0, 0, true, false},
+                                           WindowCase{"ResizedToTheLargest", 80, 24, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 #ifdef THOUGHTSMITH_HAVE_LIBEDIT
 
@@ -435,12 +570,356 @@ TEST_P(EndingSignal, EndsTheGameAloneWithTheTerminalRestored) {
     EXPECT_EQ(t.status(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
-                         ::testing::Values(SignalCase{"Int", SIGINT, ""},
-                                           SignalCase{"Quit", SIGQUIT, ""},
-                                           SignalCase{"Term", SIGTERM, ""},
-                                           SignalCase{"Hup", SIGHUP, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndingSignal,
+    ::testing::Values(SignalCase{"Int", SIGINT, ""}, SignalCase{"Quit", SIGQUIT, ""},
+                      SignalCase{"Term", SIGTERM, ""}, SignalCase{"Hup", SIGHUP, ""},
+                      // Every other signal whose default ends a process.
+                      SignalCase{"Usr1", SIGUSR1, ""}, SignalCase{"Usr2", SIGUSR2, ""},
+                      SignalCase{"Alrm", SIGALRM, ""}, SignalCase{"Vtalrm", SIGVTALRM, ""},
+                      SignalCase{"Prof", SIGPROF, ""}, SignalCase{"Io", SIGIO, ""},
+                      SignalCase{"Pwr", SIGPWR, ""}, SignalCase{"Stkflt", SIGSTKFLT, ""},
+                      SignalCase{"Xcpu", SIGXCPU, ""}, SignalCase{"Xfsz", SIGXFSZ, ""},
+                      SignalCase{"Sys", SIGSYS, ""}, SignalCase{"Trap", SIGTRAP, ""},
+                      SignalCase{"Abrt", SIGABRT, ""}, SignalCase{"Segv", SIGSEGV, ""},
+                      SignalCase{"Bus", SIGBUS, ""}, SignalCase{"Fpe", SIGFPE, ""},
+                      SignalCase{"Ill", SIGILL, ""}, SignalCase{"Rtmin", SIGRTMIN, ""},
+                      SignalCase{"Rtmax", SIGRTMAX, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Plays to the lit dungeon cell, where "eat <word>" answers "You eat the <word>".
+void enterTheLitCell(Terminal& t) {
+    ASSERT_TRUE(t.waitFor(" 3. Quit ")) << t.screen;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    t.type("1\r");
+    ASSERT_TRUE(t.waitFor("Now choose your destiny > ")) << t.screen;
+    t.type("1\r");
+    ASSERT_TRUE(t.waitFor("that you can see.")) << t.screen;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    t.type("cast illuminate\r");
+    ASSERT_TRUE(t.waitFor("Now you can see what you are doing.")) << t.screen;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+}
+
+// What a stopped or background game does when it is told to end: it ends, by that
+// signal, instead of stopping again as it gives the terminal back.
+struct PutAwayCase {
+    const char* name;
+    bool background;  // continued in the background (bg) after Ctrl-Z, where it stops to read
+    int sig;
+};
+
+void PrintTo(const PutAwayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PutAwayGame : public ::testing::TestWithParam<PutAwayCase> {};
+
+TEST_P(PutAwayGame, ToldToEndEnds) {
+    const PutAwayCase& c = GetParam();
+    Terminal t(Launch().from(Start::Shell));
+    ASSERT_TRUE(t.waitFor("sh$ ")) << t.screen;
+    t.send(std::string(THOUGHTSMITH_EXE) + "\r");
+    const pid_t game = t.shellsChild();
+    ASSERT_GT(game, 0);
+    t.follow(game);
+    ASSERT_TRUE(t.waitFor(" 3. Quit ")) << t.screen;
+    t.type("1\r");
+    ASSERT_TRUE(t.waitFor("Now choose your destiny > ")) << t.screen;
+    t.type("\x1a");
+    ASSERT_TRUE(t.waitFor("sh$ ")) << t.screen;
+    if (c.background) {
+        t.send("bg\r");
+        ASSERT_TRUE(t.waitFor("sh$ ")) << t.screen;
+    }
+    auto deadline = Clock::now() + kPatience;
+    while (t.state() != 'T' && Clock::now() < deadline) usleep(2000);
+    ASSERT_EQ(t.state(), 'T') << "the game should be stopped";
+    // bash's kill continues a stopped job after the signal.
+    const bool hangUp = c.sig == SIGHUP;
+    t.send(std::string(hangUp ? "kill -HUP %1" : "kill -TERM %1") + "\r");
+    ASSERT_TRUE(t.waitFor("sh$ ")) << t.screen;
+    deadline = Clock::now() + kPatience;
+    while (t.state() != 'Z' && t.state() != '?' && Clock::now() < deadline) usleep(2000);
+    EXPECT_NE(t.state(), 'T') << "the game stopped again";
+    t.send("echo listed\r");
+    ASSERT_TRUE(t.waitFor("listed\r\n")) << t.screen;
+    ASSERT_TRUE(t.waitFor(hangUp ? "Hangup" : "Terminated")) << t.screen;
+    ASSERT_TRUE(t.waitFor("sh$ ")) << t.screen;
+    EXPECT_TRUE(t.cooked());
+    t.send("exit\r");
+    EXPECT_EQ(t.status(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(JobControl, PutAwayGame,
+                         ::testing::Values(PutAwayCase{"StoppedTerm", false, SIGTERM},
+                                           PutAwayCase{"StoppedHup", false, SIGHUP},
+                                           PutAwayCase{"BackgroundTerm", true, SIGTERM},
+                                           PutAwayCase{"BackgroundHup", true, SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A continue that follows no stop (kill -CONT) draws nothing: the half-typed line is
+// shown once, and editing goes on.
+TEST(Terminal, AContinueWithoutAStopDrawsNothing) {
+    Terminal t;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    t.type("eat ab");
+    ASSERT_TRUE(t.waitFor("eat ab")) << t.screen;
+    const std::size_t shown = t.screen.size();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(t.waitUntilReading());
+        const long sleeps = t.sleeps();
+        kill(t.game(), SIGCONT);
+        ASSERT_TRUE(t.waitForSleepInRead(sleeps));
+    }
+    t.type("c\r");
+    ASSERT_TRUE(t.waitFor("Choose again. > ")) << t.screen;
+    EXPECT_EQ(t.screen.substr(shown, 3), "c\r\n") << t.screen.substr(shown);
+}
+
+// With output held (Ctrl-S) the echo of each key waits; a resize meanwhile interrupts
+// that write, which then goes on: once output is let go (Ctrl-Q) every key is shown.
+TEST(Terminal, EchoHeldByCtrlSSurvivesResizes) {
+    Terminal t;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    t.type("\x13");
+    t.type("eat abcdefgh");
+    ASSERT_TRUE(t.waitForSleepIn("1 0x1 ", -1)) << "the echo never waited";
+    for (unsigned short columns : {70, 60, 50, 40}) {
+        const long sleeps = t.sleeps();
+        t.resize(columns);
+        ASSERT_TRUE(t.waitForSleepIn("1 0x1 ", sleeps)) << "the echo was not written on";
+    }
+    t.send("\x11");
+    ASSERT_TRUE(t.waitFor("eat abcdefgh")) << t.screen;
+    EXPECT_NE(t.screen.find("> eat abcdefgh"), std::string::npos) << t.screen;
+    t.type("\r");
+    // The editor now wraps its prompt at 40 columns.
+    ASSERT_TRUE(t.waitFor("That was not a proper choice.")) << t.screen;
+}
+
+// A terminal whose descriptors are non-blocking: a screen that falls behind is waited
+// for, asleep, and every one of 300 typed-ahead commands is answered.
+TEST(Terminal, NonBlockingTerminalAnswersAllTypeAhead) {
+    Terminal t(Launch().nonBlockingTerminal());
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    ASSERT_TRUE(t.waitForSleepIn("7 ", -1));
+    std::string keys = "1\r1\r";
+    for (int i = 0; i < 300; ++i) keys += "help\r";
+    t.send(keys + "quit\r");
+    // Nothing is read from the screen meanwhile: the game waits for it in poll.
+    ASSERT_TRUE(t.waitForSleepIn("7 ", t.sleeps()));
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(t.waitFor("For further help, type 'tutorial'")) << "answer " << i;
+    }
+    EXPECT_EQ(t.status(), 0);
+}
+
+// At a terminal the bytes typed reach the game as typed, whatever the locale, as they do
+// through a pipe: UTF-8 in the C locale too, and a byte that is no UTF-8 as it is.
+struct TypedTextCase {
+    const char* name;
+    const char* locale;
+    std::string text;
+};
+
+void PrintTo(const TypedTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypedText : public ::testing::TestWithParam<TypedTextCase> {};
+
+TEST_P(TypedText, KeepsItsBytes) {
+    const TypedTextCase& c = GetParam();
+    Terminal t(Launch().set("LC_ALL", c.locale));
+    enterTheLitCell(t);
+    t.type("eat a" + c.text + "z\r");
+    ASSERT_TRUE(t.waitFor("You eat the a" + c.text + "z\r\n")) << t.screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TypedText,
+    ::testing::Values(TypedTextCase{"AccentInC", "C", "\xc3\xa9"},
+                      TypedTextCase{"AccentInUtf8", "C.UTF-8", "\xc3\xa9"},
+                      TypedTextCase{"KanjiInC", "C", "\xe6\x97\xa5\xe6\x9c\xac"},
+                      TypedTextCase{"KanjiInUtf8", "C.UTF-8", "\xe6\x97\xa5\xe6\x9c\xac"},
+                      // A letter whose byte is also the 8-bit form of a closed meta key.
+                      TypedTextCase{"SlashedOInUtf8", "C.UTF-8", "\xc3\xb8"},
+                      TypedTextCase{"LatinOneByteInC", "C", "\xe9"},
+                      TypedTextCase{"LatinOneByteInUtf8", "C.UTF-8", "\xe9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The keys terminals send for Home, End and the word moves do what they say; any other
+// escape sequence puts nothing into the line. Each line is typed after "eat " is
+// answered with the word the editing leaves.
+struct KeyCase {
+    const char* name;
+    std::string keys;
+    const char* word;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EditingKeys : public ::testing::TestWithParam<std::tuple<std::string, KeyCase>> {};
+
+TEST_P(EditingKeys, DoWhatTheySayOrNothing) {
+    const auto& [term, c] = GetParam();
+    Terminal t(Launch().set("TERM", term));
+    enterTheLitCell(t);
+    t.type(c.keys + "\r");
+    ASSERT_TRUE(t.waitFor(std::string("You eat the ") + c.word + "\r\n")) << t.screen;
+}
+
+const std::string kTwoLeft = "\x1b[D\x1b[D";
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, EditingKeys,
+    ::testing::Combine(
+        ::testing::Values(std::string("xterm"), std::string("tmux-256color")),
+        ::testing::Values(
+            KeyCase{"HomeCsiOne", "at xy\x1b[1~e", "xy"},
+            KeyCase{"HomeCsiSeven", "at xy\x1b[7~e", "xy"},
+            KeyCase{"HomeCsiH", "at xy\x1b[He", "xy"}, KeyCase{"HomeSs3H", "at xy\x1bOHe", "xy"},
+            KeyCase{"EndCsiFour", "eat xz" + kTwoLeft + "\x1b[4~y", "xzy"},
+            KeyCase{"EndCsiEight", "eat xz" + kTwoLeft + "\x1b[8~y", "xzy"},
+            KeyCase{"EndCsiF", "eat xz" + kTwoLeft + "\x1b[Fy", "xzy"},
+            KeyCase{"EndSs3F", "eat xz" + kTwoLeft + "\x1bOFy", "xzy"},
+            KeyCase{"CtrlLeft", "eat xz\x1b[1;5Dy", "yxz"},
+            KeyCase{"CtrlRight", "eat ab cd\x1b[1;5D\x1b[1;5D\x1b[1;5Cx", "abx"},
+            KeyCase{"Delete", "eat axb\x1b[D\x1b[D\x1b[3~", "ab"},
+            KeyCase{"Insert", "eat a\x1b[2~b", "ab"}, KeyCase{"PageUp", "eat a\x1b[5~b", "ab"},
+            KeyCase{"PageDown", "eat a\x1b[6~b", "ab"}, KeyCase{"F1", "eat a\x1bOPb", "ab"},
+            KeyCase{"F5", "eat a\x1b[15~b", "ab"}, KeyCase{"F12", "eat a\x1b[24~b", "ab"},
+            KeyCase{"CtrlUp", "eat a\x1b[1;5Ab", "ab"}, KeyCase{"ShiftTab", "eat a\x1b[Zb", "ab"},
+            KeyCase{"LinuxConsoleF1", "eat a\x1b[[Ab", "ab"})),
+    [](const auto& info) {
+        std::string term = std::get<0>(info.param);
+        std::replace(term.begin(), term.end(), '-', '_');
+        return term + "_" + std::get<1>(info.param).name;
+    });
+
+// A private tmux server on a socket of its own: a real terminal between the game and the
+// keys, for what depends on how a terminal delivers them.
+class Tmux {
+  public:
+    Tmux()
+        : socket_(std::filesystem::temp_directory_path() /
+                  ("thoughtsmith-tmux-" + std::to_string(getpid()))) {}
+    ~Tmux() {
+        run({"kill-server"});
+        std::filesystem::remove(socket_);
+    }
+    Tmux(const Tmux&) = delete;
+    Tmux& operator=(const Tmux&) = delete;
+
+    static bool available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+    // Runs a tmux command against the server; answers what it prints.
+    std::string run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"tmux", "-S", socket_.string(), "-f", "/dev/null"});
+        int out[2];
+        if (pipe(out) != 0) std::abort();
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            unsetenv("TMUX");
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execvp("tmux", argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+            text.append(buf, static_cast<std::size_t>(n));
+        }
+        close(out[0]);
+        waitpid(pid, nullptr, 0);
+        return text;
+    }
+
+    // The pane's lines from the start of its history, trailing blanks dropped.
+    std::vector<std::string> lines() {
+        std::istringstream text(run({"capture-pane", "-p", "-J", "-S", "-", "-E", "-"}));
+        std::vector<std::string> all;
+        for (std::string line; std::getline(text, line);) {
+            line.erase(line.find_last_not_of(' ') + 1);
+            all.push_back(line);
+        }
+        return all;
+    }
+
+    // Waits until a line of the pane is `line`.
+    bool waitForLine(const std::string& line) {
+        auto deadline = Clock::now() + kPatience;
+        while (Clock::now() < deadline) {
+            for (const std::string& l : lines()) {
+                if (l == line) return true;
+            }
+            usleep(20000);
+        }
+        return false;
+    }
+
+  private:
+    std::filesystem::path socket_;
+};
+
+// A block of 500 lines pasted at the title menu: each is echoed once, by the editor, on
+// its prompt's row. Were the terminal back in its own mode between lines, it would echo
+// the type-ahead that the editor echoes again, and rows would mix.
+TEST(Tmux, APastedBlockIsEchoedOnceOnItsPromptsRow) {
+    if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
+    Tmux tmux;
+    tmux.run({"start-server",
+              ";",
+              "set-option",
+              "-g",
+              "history-limit",
+              "10000",
+              ";",
+              "new-session",
+              "-d",
+              "-x",
+              "100",
+              "-y",
+              "50",
+              THOUGHTSMITH_EXE});
+    ASSERT_TRUE(tmux.waitForLine(">"));
+    const std::filesystem::path paste =
+        std::filesystem::temp_directory_path() / ("thoughtsmith-paste-" + std::to_string(getpid()));
+    // More than the terminal's input queue holds (4 KiB): the rest arrives while the game
+    // answers.
+    constexpr int kLines = 500;
+    const std::string kTail(20, 'y');
+    {
+        std::ofstream f(paste);
+        for (int i = 1; i <= kLines; ++i) f << 'x' << i << kTail << '\n';
+    }
+    tmux.run({"load-buffer", paste.string(), ";", "paste-buffer", "-d"});
+    std::filesystem::remove(paste);
+    const std::string again = "That was not a proper choice. Choose again. >";
+    ASSERT_TRUE(tmux.waitForLine(again + " x" + std::to_string(kLines) + kTail));
+    ASSERT_TRUE(tmux.waitForLine(again));
+    std::vector<std::string> shown = tmux.lines();
+    auto first = std::find(shown.begin(), shown.end(), "> x1" + kTail);
+    ASSERT_NE(first, shown.end());
+    int mixed = 0;
+    for (int i = 2; i <= kLines; ++i) {
+        ++first;
+        if (first == shown.end()) break;
+        if (*first != again + " x" + std::to_string(i) + kTail) {
+            if (mixed++ < 3) ADD_FAILURE() << "row for x" << i << ": " << *first;
+        }
+    }
+    EXPECT_EQ(mixed, 0);
+}
 
 // Started as a terminal's own command (a tmux pane, xterm -e, ssh -t) the game cannot be
 // stopped: Ctrl-Z changes nothing, and the line editor keeps the terminal.

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "io/utf8.h"
+
 namespace ts {
 
 namespace {
@@ -149,8 +151,9 @@ void Console::endOfInput() {
 }
 
 template <class Keep>
-void Console::takeLineInto(std::size_t maxLength, Keep keep) {
+int Console::takeLineInto(std::size_t maxLength, Keep keep) {
     std::size_t kept = 0;
+    int firstDropped = -1;
     for (;;) {
         const char* start = input_.get() + pos_;
         std::size_t avail = end_ - pos_;
@@ -165,12 +168,13 @@ void Console::takeLineInto(std::size_t maxLength, Keep keep) {
         std::size_t take = std::min(len, maxLength - kept);
         keep(start, take);
         kept += take;
-        if (lineEnd != nullptr) return;
+        if (take < len && firstDropped < 0) firstDropped = static_cast<unsigned char>(start[take]);
+        if (lineEnd != nullptr) return firstDropped;
         if (!fill()) {
             // At the end of the input a CR kept back is a character of the line.
             if (pos_ < end_ && kept < maxLength) keep(input_.get() + pos_, 1);
             pos_ = end_;
-            return;
+            return firstDropped;
         }
     }
 }
@@ -182,22 +186,25 @@ std::string_view Console::takeLine(char* scratch, std::size_t maxLength) {
         auto len = static_cast<std::size_t>(static_cast<const char*>(found) - start);
         pos_ += len + 1;
         if (len > 0 && start[len - 1] == '\r') --len;
-        return {start, std::min(len, maxLength)};
+        return {start, characterCut({start, len}, maxLength)};
     }
     return takeSplitLine(scratch, maxLength);
 }
 
 std::string_view Console::takeSplitLine(char* scratch, std::size_t maxLength) {
     std::size_t size = 0;
-    takeLineInto(maxLength, [&](const char* from, std::size_t n) {
+    const int firstDropped = takeLineInto(maxLength, [&](const char* from, std::size_t n) {
         std::memcpy(scratch + size, from, n);
         size += n;
     });
-    return {scratch, size};
+    return {scratch, keepWholeCharacters({scratch, size}, firstDropped)};
 }
 
 void Console::takeLine(std::string& line, std::size_t maxLength) {
-    takeLineInto(maxLength, [&](const char* from, std::size_t n) { line.append(from, n); });
+    const std::size_t before = line.size();
+    const int firstDropped =
+        takeLineInto(maxLength, [&](const char* from, std::size_t n) { line.append(from, n); });
+    line.resize(before + keepWholeCharacters(std::string_view(line).substr(before), firstDropped));
 }
 
 void Console::skipLine() {
@@ -291,11 +298,17 @@ std::string readWordAnswer(std::size_t maxLength) {
         c.requireInput();
     }
     std::string word;
+    int firstDropped = -1;
     while (c.peek() != kEnd && !isBlank(c.peek())) {
         int ch = c.get();
-        if (word.size() < maxLength) word.push_back(static_cast<char>(ch));
+        if (word.size() < maxLength) {
+            word.push_back(static_cast<char>(ch));
+        } else if (firstDropped < 0) {
+            firstDropped = ch;
+        }
     }
     discardLine();
+    word.resize(keepWholeCharacters(word, firstDropped));
     return word;
 }
 

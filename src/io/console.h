@@ -80,9 +80,10 @@ class Console {
         if (peek() < 0) endOfInput();
     }
     // Reads the rest of the current line and its line break. Answers its first `maxLength`
-    // characters (without the break), viewed in the input buffer when the line is there
-    // whole, else copied to `scratch` (room for maxLength characters); the view lasts until
-    // the next read. The rest of an overlong line is read and dropped, never held.
+    // bytes (without the break; fewer where the cut would split a UTF-8 character), viewed
+    // in the input buffer when the line is there whole, else copied to `scratch` (room for
+    // maxLength bytes); the view lasts until the next read. The rest of an overlong line is read
+    // and dropped, never held.
     std::string_view takeLine(char* scratch, std::size_t maxLength);
     // The same, appended to `line`.
     void takeLine(std::string& line, std::size_t maxLength);
@@ -102,9 +103,10 @@ class Console {
     // buffer; false at the end of input or on an error.
     bool fill();
     // Hands the pieces of the line to keep(from, count), the first maxLength characters
-    // in all, and reads on through its line break.
+    // in all, and reads on through its line break. Answers the first byte not kept, -1
+    // when the whole line was.
     template <class Keep>
-    void takeLineInto(std::size_t maxLength, Keep keep);
+    int takeLineInto(std::size_t maxLength, Keep keep);
 
     std::unique_ptr<InputSource> ownedInput_;
     InputSource& in_;

@@ -8,6 +8,7 @@
 
 #include "io/console.h"
 #include "io/printable.h"
+#include "io/utf8.h"
 
 namespace ts {
 
@@ -97,10 +98,6 @@ std::string& toLowerCase(std::string& s) {
     return s;
 }
 
-void clearWord(std::string& w) {
-    w.clear();
-}
-
 void clearWord(std::string_view& w) {
     w = {};
 }
@@ -136,7 +133,8 @@ void readCommand(CommandWords& words) {
         if (next == end) break;
         const char* start = next;
         while (next != end && !isBlank(*next)) ++next;
-        std::string_view word(start, std::min(static_cast<std::size_t>(next - start), kWordLength));
+        const std::string_view run(start, static_cast<std::size_t>(next - start));
+        const std::string_view word = run.substr(0, characterCut(run, kWordLength));
         *slots[count] = storeWord(word, to);
         to += slots[count++]->size();
     }

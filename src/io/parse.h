@@ -30,7 +30,6 @@ struct CommandWords {
 
 // Lower-cases ASCII letters A to Z in place and returns s.
 std::string& toLowerCase(std::string& s);
-void clearWord(std::string& w);
 void clearWord(std::string_view& w);
 void clearWords(CommandWords& words);
 
