@@ -173,15 +173,6 @@ struct Outcome {
     int status = -1;
 };
 
-std::string readAll(int fd) {
-    std::string text;
-    char buf[4096];
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    close(fd);
-    return text;
-}
-
 Outcome runWithUnreadableInput(Unreadable how) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
@@ -201,8 +192,8 @@ Outcome runWithUnreadableInput(Unreadable how) {
     close(out[1]);
     close(err[1]);
     Outcome run;
-    run.errors = readAll(err[0]);
-    run.output = readAll(out[0]);
+    run.errors = readToEnd(err[0]);
+    run.output = readToEnd(out[0]);
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -219,26 +220,23 @@ class Terminal {
         return stat >> pid >> name >> letter ? letter[0] : '?';
     }
 
-    // The most memory the game has held (its peak resident set), in KiB.
-    long peakMemoryKb() {
+    // A number from the game's /proc status, by its field name; -1 once it has gone.
+    long statusNumber(std::string_view field) {
         std::ifstream f("/proc/" + std::to_string(game_) + "/status");
         std::string line;
         while (std::getline(f, line)) {
-            if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+            if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+                return std::stol(line.substr(field.size() + 1));
         }
         return -1;
     }
 
+    // The most memory the game has held (its peak resident set), in KiB.
+    long peakMemoryKb() { return statusNumber("VmHWM"); }
+
     // The times the game has gone to sleep so far. Woken by a signal, it sleeps in its read
     // again once the signal has been dealt with.
-    long sleeps() {
-        std::ifstream f("/proc/" + std::to_string(game_) + "/status");
-        std::string line;
-        while (std::getline(f, line)) {
-            if (line.starts_with("voluntary_ctxt_switches:")) return std::stol(line.substr(24));
-        }
-        return -1;
-    }
+    long sleeps() { return statusNumber("voluntary_ctxt_switches"); }
 
     // Waits until the game sleeps in a read of its standard input, having gone to sleep
     // more than `after` times.
