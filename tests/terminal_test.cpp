@@ -791,7 +791,11 @@ INSTANTIATE_TEST_SUITE_P(
             KeyCase{"PageDown", "eat a\x1b[6~b", "ab"}, KeyCase{"F1", "eat a\x1bOPb", "ab"},
             KeyCase{"F5", "eat a\x1b[15~b", "ab"}, KeyCase{"F12", "eat a\x1b[24~b", "ab"},
             KeyCase{"CtrlUp", "eat a\x1b[1;5Ab", "ab"}, KeyCase{"ShiftTab", "eat a\x1b[Zb", "ab"},
-            KeyCase{"LinuxConsoleF1", "eat a\x1b[[Ab", "ab"})),
+            KeyCase{"LinuxConsoleF1", "eat a\x1b[[Ab", "ab"},
+            // rxvt and PuTTY send a key with Alt as Esc and its sequence.
+            KeyCase{"AltLeftEscEsc", "eat ab\x1b\x1b[Dx", "axb"},
+            KeyCase{"AltPageUpEscEsc", "eat ab\x1b\x1b[5~x", "abx"},
+            KeyCase{"EscOThenEnter", "eat ab\x1bO", "ab"})),
     [](const auto& info) {
         std::string term = std::get<0>(info.param);
         std::replace(term.begin(), term.end(), '-', '_');
@@ -911,7 +915,10 @@ TEST(Tmux, APastedBlockIsEchoedOnceOnItsPromptsRow) {
     int mixed = 0;
     for (int i = 2; i <= kLines; ++i) {
         ++first;
-        if (first == shown.end()) break;
+        if (first == shown.end()) {
+            ADD_FAILURE() << "no row for x" << i << " onward";
+            break;
+        }
         if (*first != again + " x" + std::to_string(i) + kTail) {
             if (mixed++ < 3) ADD_FAILURE() << "row for x" << i << ": " << *first;
         }

@@ -48,8 +48,9 @@ termios shellMode;
 bool haveShellMode = false;
 // The editor's mode, held for the whole session (between lines too: were the terminal
 // back in its own mode there, it would echo type-ahead that the editor echoes again).
+// Whether it is held is asked between lines only, never in a handler.
 termios editMode;
-volatile std::sig_atomic_t editModeHeld = 0;
+bool editModeHeld = false;
 volatile std::sig_atomic_t continued = 0;
 // Set when the stop handler has really been stopped, and continued.
 volatile std::sig_atomic_t stoppedHere = 0;
@@ -270,7 +271,7 @@ class LineEditorInput : public InputSource {
     }
     ~LineEditorInput() override {
         if (editor_ != nullptr) el_end(editor_);
-        editModeHeld = 0;
+        editModeHeld = false;
         for (const PreviousAction& p : previous_) sigaction(p.sig, &p.action, nullptr);
         history_wend(history_);
         if (outFile_ != nullptr) std::fclose(outFile_);
@@ -324,7 +325,7 @@ class LineEditorInput : public InputSource {
 
     void holdEditMode() {
         el_set(editor_, EL_PREP_TERM, 1);
-        editModeHeld = tcgetattr(STDIN_FILENO, &editMode) == 0 ? 1 : 0;
+        editModeHeld = tcgetattr(STDIN_FILENO, &editMode) == 0;
     }
 
     static int readKeyOf(EditLine* editor, wchar_t* key) {
@@ -359,12 +360,7 @@ class LineEditorInput : public InputSource {
         wchar_t c = 0;
         int status = nextCharacter(c);
         if (status != 1) return status;
-        if (c == kEsc) {
-            // A second Esc starts a key of its own.
-            keys_ = keys;
-            decoded_.insert(0, 1, c);
-            return 1;
-        }
+        if (c == kEsc) return takeSecondEscape();
         keys.push_back(c);
         if (c != L'[' && c != L'O') {
             keys_ = keys;
@@ -373,11 +369,39 @@ class LineEditorInput : public InputSource {
         if (c == L'[') {
             status = takeControlSequence(keys);
         } else {
-            status = nextCharacter(c);
-            keys.push_back(c);
+            status = takeShiftedKey(keys);
         }
         if (status != 1) return status;
         if (isBoundSequence(keys)) keys_ = keys;
+        return 1;
+    }
+
+    // Esc Esc: rxvt and PuTTY send a key with Alt as Esc and the key's own sequence, which
+    // is then taken as that sequence alone (bound or dropped). Before anything else the
+    // first Esc is a key of its own.
+    int takeSecondEscape() {
+        wchar_t c = 0;
+        int status = nextCharacter(c);
+        if (status != 1) return status;
+        decoded_.insert(0, 1, c);
+        if (c == L'[' || c == L'O') return takeEscape();
+        keys_.assign(1, kEsc);
+        decoded_.insert(0, 1, kEsc);
+        return 1;
+    }
+
+    // The key after Esc O. A control character cannot be one: the sequence is dropped and
+    // the character read as a key of its own, as after Esc [.
+    int takeShiftedKey(std::wstring& keys) {
+        wchar_t c = 0;
+        int status = nextCharacter(c);
+        if (status != 1) return status;
+        if (c < 0x20 || c > 0x7e) {
+            decoded_.insert(0, 1, c);
+            keys.clear();
+            return 1;
+        }
+        keys.push_back(c);
         return 1;
     }
 
@@ -462,7 +486,7 @@ class LineEditorInput : public InputSource {
             continued = 0;
             // Stopped by a signal the game does not handle (kill -STOP), the shell may have
             // set its own mode meanwhile.
-            const bool modeLost = editModeHeld != 0 && !holdsEditMode();
+            const bool modeLost = editModeHeld && !holdsEditMode();
             if (modeLost) setModeIfOwned(editMode, TCSADRAIN);
             // After a stop the prompt and the half-typed line are drawn again, on the fresh
             // row the shell has left; a continue without a stop changes nothing.
@@ -501,7 +525,7 @@ class LineEditorInput : public InputSource {
     }
 
     void readEditedLine() {
-        if (editModeHeld == 0) {
+        if (!editModeHeld) {
             holdEditMode();
         } else if (!holdsEditMode()) {
             // Stopped between lines by a signal the game does not handle: the editor still
@@ -553,24 +577,15 @@ class LineEditorInput : public InputSource {
 
     // The terminal's own line reading, with its echo: the prompt, then what one read gives.
     void readPlainLine() {
-        if (editor_ != nullptr && editModeHeld != 0) {
+        if (editor_ != nullptr && editModeHeld) {
             el_set(editor_, EL_PREP_TERM, 0);
-            editModeHeld = 0;
+            editModeHeld = false;
         }
         if (haveShellMode) setModeIfOwned(shellMode, TCSADRAIN);
         static_cast<void>(writeAll(STDOUT_FILENO, currentPrompt.data(), currentPrompt.size()));
         char buffer[4096];
-        for (;;) {
-            ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-            if (n >= 0) {
-                line_.assign(buffer, static_cast<std::size_t>(n));
-                return;
-            }
-            if (errno == EINTR) continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK) throw readFailure(errno);
-            pollfd p{STDIN_FILENO, POLLIN, 0};
-            poll(&p, 1, -1);
-        }
+        FdInput in(STDIN_FILENO);
+        line_.assign(buffer, in.read(buffer, sizeof buffer));
     }
 
     static InputError readFailure(int error) {
