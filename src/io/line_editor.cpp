@@ -390,35 +390,35 @@ class LineEditorInput : public InputSource {
         return 1;
     }
 
-    // The key after Esc O. A control character cannot be one: the sequence is dropped and
-    // the character read as a key of its own, as after Esc [.
-    int takeShiftedKey(std::wstring& keys) {
-        wchar_t c = 0;
+    // The next character of a sequence, as nextCharacter gives it. A character that cannot
+    // be part of a sequence ends it: the sequence is dropped (keys emptied), the character
+    // is read as a key of its own, and c is 0.
+    int nextInSequence(wchar_t& c, std::wstring& keys) {
         int status = nextCharacter(c);
-        if (status != 1) return status;
-        if (c < 0x20 || c > 0x7e) {
+        if (status == 1 && (c < 0x20 || c > 0x7e)) {
             decoded_.insert(0, 1, c);
             keys.clear();
-            return 1;
+            c = 0;
         }
-        keys.push_back(c);
-        return 1;
+        return status;
+    }
+
+    // The key after Esc O.
+    int takeShiftedKey(std::wstring& keys) {
+        wchar_t c = 0;
+        int status = nextInSequence(c, keys);
+        if (status == 1 && c != 0) keys.push_back(c);
+        return status;
     }
 
     // The rest of Esc [: parameters and intermediates up to the final byte. The Linux
-    // console's function keys are Esc [ [ and a letter. A character that cannot be part
-    // of a sequence ends it and is read as a key of its own.
+    // console's function keys are Esc [ [ and a letter.
     int takeControlSequence(std::wstring& keys) {
         bool first = true;
         for (;;) {
             wchar_t c = 0;
-            int status = nextCharacter(c);
-            if (status != 1) return status;
-            if (c < 0x20 || c > 0x7e) {
-                decoded_.insert(0, 1, c);
-                keys.clear();
-                return 1;
-            }
+            int status = nextInSequence(c, keys);
+            if (status != 1 || c == 0) return status;
             if (keys.size() < kLongestSequence) keys.push_back(c);
             const bool final = c >= 0x40 && (c != L'[' || !first);
             first = false;
