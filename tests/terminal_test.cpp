@@ -201,9 +201,12 @@ class Terminal {
     void follow(pid_t pid) { game_ = pid; }
 
     // The process the shell has started, once there is one; -1 when none comes.
-    pid_t shellsChild() {
+    pid_t shellsChild() { return childOf(child_); }
+
+    // The first child of `parent`, once it has one; -1 when none comes.
+    static pid_t childOf(pid_t parent) {
         auto deadline = Clock::now() + kPatience;
-        const std::string proc = std::to_string(child_);
+        const std::string proc = std::to_string(parent);
         while (Clock::now() < deadline) {
             std::ifstream children("/proc/" + proc + "/task/" + proc + "/children");
             pid_t pid = -1;
@@ -613,12 +616,35 @@ void PrintTo(const PutAwayCase& c, std::ostream* os) {
 
 class PutAwayGame : public ::testing::TestWithParam<PutAwayCase> {};
 
+// Asks the shell for its jobs until what it says of them does (or does not) contain
+// "Stopped": bash learns of a stop or an end only when it next reaps its children, and
+// its kill continues a job only if it knows the job is stopped.
+bool waitForJobs(Terminal& t, bool stopped) {
+    auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+        t.send("jobs\r");
+        if (!t.waitFor("jobs\r\n")) return false;
+        const std::size_t from = t.screen.size();
+        if (!t.waitFor("sh$ ")) return false;
+        const bool saysStopped = t.screen.find("Stopped", from) != std::string::npos;
+        if (saysStopped == stopped) return true;
+        usleep(20000);
+    }
+    return false;
+}
+
 TEST_P(PutAwayGame, ToldToEndEnds) {
     const PutAwayCase& c = GetParam();
     Terminal t(Launch().from(Start::Shell));
     ASSERT_TRUE(t.waitFor("sh$ ")) << t.screen;
-    t.send(std::string(THOUGHTSMITH_EXE) + "\r");
-    const pid_t game = t.shellsChild();
+    // The game runs under a small shell in the same job, which outlives the signal (its
+    // trap is no ignore, so the game starts with the signal's default) and says how the
+    // game ended: bash's own notices of the job come early, late or twice under load.
+    t.send("sh -c 'trap : TERM HUP; \"$0\"; echo \"game status $?\"' " +
+           std::string(THOUGHTSMITH_EXE) + "\r");
+    const pid_t wrapper = t.shellsChild();
+    ASSERT_GT(wrapper, 0);
+    const pid_t game = Terminal::childOf(wrapper);
     ASSERT_GT(game, 0);
     t.follow(game);
     ASSERT_TRUE(t.waitFor(" 3. Quit ")) << t.screen;
@@ -633,20 +659,17 @@ TEST_P(PutAwayGame, ToldToEndEnds) {
     auto deadline = Clock::now() + kPatience;
     while (t.state() != 'T' && Clock::now() < deadline) usleep(2000);
     ASSERT_EQ(t.state(), 'T') << "the game should be stopped";
+    ASSERT_TRUE(waitForJobs(t, true)) << t.screen;
     // bash's kill continues a stopped job after the signal.
-    const bool hangUp = c.sig == SIGHUP;
-    t.send(std::string(hangUp ? "kill -HUP %1" : "kill -TERM %1") + "\r");
-    ASSERT_TRUE(t.waitFor("sh$ ")) << t.screen;
+    t.send(std::string(c.sig == SIGHUP ? "kill -HUP %1" : "kill -TERM %1") + "\r");
     deadline = Clock::now() + kPatience;
     while (t.state() != 'Z' && t.state() != '?' && Clock::now() < deadline) usleep(2000);
-    EXPECT_NE(t.state(), 'T') << "the game stopped again";
-    t.send("echo listed\r");
-    ASSERT_TRUE(t.waitFor("listed\r\n")) << t.screen;
-    ASSERT_TRUE(t.waitFor(hangUp ? "Hangup" : "Terminated")) << t.screen;
-    ASSERT_TRUE(t.waitFor("sh$ ")) << t.screen;
+    ASSERT_NE(t.state(), 'T') << "the game stopped again";
+    ASSERT_TRUE(t.waitFor("game status " + std::to_string(128 + c.sig) + "\r\n")) << t.screen;
+    ASSERT_TRUE(waitForJobs(t, false)) << t.screen;
     EXPECT_TRUE(t.cooked());
     t.send("exit\r");
-    EXPECT_EQ(t.status(), 0);
+    EXPECT_EQ(t.status(), 0) << t.screen;
 }
 
 INSTANTIATE_TEST_SUITE_P(JobControl, PutAwayGame,
