@@ -409,7 +409,7 @@ TEST(Apothecary, EveryColourOnTheRackTellsWhenItIsGone) {
 TEST(Apothecary, EastLeadsBackToTheWestHallway) {
     World w(kSorcery);
     w.room(room::kSecondFloorWestHallway).setCameFrom(-1);
-    Session s = w.play(room::kApothecary, "east\n", {2, 1});
+    Session s = w.play(room::kApothecary, "east\n", plan::noMonster());
     EXPECT_EQ(s.output.rfind(kDescription + kPrompt +
                                  lines({"You leave the apothecary.", "2nd floor - west hallway"}),
                              0),

@@ -109,12 +109,6 @@ Session runExecutable(std::string_view input, Stdout where) {
     return s;
 }
 
-std::vector<int> noBattles(int entries) {
-    std::vector<int> draws;
-    for (int i = 0; i < entries; ++i) draws = std::move(draws) + kNoBattle;
-    return draws;
-}
-
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;

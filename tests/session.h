@@ -89,12 +89,7 @@ struct World {
     int roomNumber = room::kDungeonCell;
 };
 
-// The draws of a hallway entry that starts no battle: the encounter roll A of 2, then
-// roll B; every hallway entry makes both.
-inline const std::vector<int> kNoBattle = {2, 1};
-// kNoBattle for each of `entries` hallway entries in a row.
-std::vector<int> noBattles(int entries);
-// Draw plans one after the other.
+// Draw plans one after the other (the named ones are in draw_plan.h).
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b);
 
 // Where the executable's standard output goes.
