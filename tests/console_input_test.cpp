@@ -10,6 +10,7 @@
 
 #include "io/console.h"
 #include "io/parse.h"
+#include "session.h"
 
 namespace ts::test {
 namespace {
@@ -118,40 +119,25 @@ TEST(ConsoleInput, CommandWordsOutliveReadsThatRefillTheBlock) {
     PiecesConsole con({"Take THE Key\n" + std::string(kBlock, 'q'), "\n7\n"});
     CommandWords w;
     readCommand(w);
-    const CommandWords copy = w;
     EXPECT_EQ(readLine(3), "qqq");
     int answer = 0;
     EXPECT_TRUE(readNumberAnswer(answer));
     EXPECT_EQ(answer, 7);
-    for (const CommandWords* words : {&std::as_const(w), &copy}) {
-        EXPECT_EQ(words->w1, "take");
-        EXPECT_EQ(words->w2, "the");
-        EXPECT_EQ(words->w3, "key");
-        EXPECT_EQ(words->w4, "");
-    }
+    EXPECT_EQ(w.w1, "take");
+    EXPECT_EQ(w.w2, "the");
+    EXPECT_EQ(w.w3, "key");
+    EXPECT_EQ(w.w4, "");
 }
 
-TEST(ConsoleInput, ACopyKeepsItsWordsWhenTheOriginalReadsAgain) {
-    PiecesConsole con({"open door\n", "north\n"});
-    CommandWords w;
-    readCommand(w);
-    CommandWords copy = w;
-    clearWords(w);
-    readCommand(w);
-    EXPECT_EQ(w.w1, "north");
-    EXPECT_EQ(copy.w1, "open");
-    EXPECT_EQ(copy.w2, "door");
-}
-
-TEST(ConsoleInput, WordsNotReplacedByAShorterLineKeepTheirText) {
+TEST(ConsoleInput, AShorterLineLeavesNoWordOfTheLongerOne) {
     PiecesConsole con({"one two three four\n", "x\n"});
     CommandWords w;
     readCommand(w);
-    readCommand(w);  // not cleared: positions 2 to 4 keep their words
+    readCommand(w);
     EXPECT_EQ(w.w1, "x");
-    EXPECT_EQ(w.w2, "two");
-    EXPECT_EQ(w.w3, "three");
-    EXPECT_EQ(w.w4, "four");
+    EXPECT_EQ(w.w2, "");
+    EXPECT_EQ(w.w3, "");
+    EXPECT_EQ(w.w4, "");
 }
 
 TEST(ConsoleInput, OutputWaitsForAReadThatWouldWait) {

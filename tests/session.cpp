@@ -22,6 +22,13 @@ PlannedDraws::~PlannedDraws() {
     if (plan_.unmade() > 0) ADD_FAILURE() << plan_.unmadeText();
 }
 
+std::string readLine(std::size_t maxLength) {
+    Console& c = console();
+    c.requireInput();
+    std::vector<char> scratch(maxLength);
+    return std::string(c.takeLine(scratch.data(), maxLength));
+}
+
 Session runInProcess(std::string_view input, std::vector<int> draws,
                      const std::function<int()>& body) {
     std::istringstream in{std::string(input)};
