@@ -140,6 +140,34 @@ TEST(ConsoleInput, AShorterLineLeavesNoWordOfTheLongerOne) {
     EXPECT_EQ(w.w4, "");
 }
 
+// Dropping the rest of a line reads on past the block it started in: a line split by
+// reads, one longer than the block, and one the input ends in.
+TEST(ConsoleInput, DiscardLineReadsOnThroughRefills) {
+    const std::string longLine = std::string(2 * kBlock + 5, 'z') + "\n";
+    PiecesConsole con({"abc",
+                       "def\n",
+                       "next\n",
+                       longLine.substr(0, kBlock / 2),
+                       longLine.substr(kBlock / 2),
+                       "last\n",
+                       "tail"});
+    EXPECT_EQ(readChar(), 'a');
+    discardLine();
+    EXPECT_EQ(readLine(), "next");
+    EXPECT_EQ(readChar(), 'z');
+    discardLine();
+    EXPECT_EQ(readLine(), "last");
+    EXPECT_EQ(readChar(), 't');
+    discardLine();
+    int status = -1;
+    try {
+        readChar();
+    } catch (const GameOver& over) {
+        status = over.status;
+    }
+    EXPECT_EQ(status, 0) << "the input ended inside the dropped line";
+}
+
 TEST(ConsoleInput, OutputWaitsForAReadThatWouldWait) {
     PiecesConsole con({"a\nb\n"});
     write("first ");
