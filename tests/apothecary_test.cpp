@@ -318,7 +318,11 @@ TEST(Apothecary, SpellRepliesAfterASuccessfulCast) {
          "cast illuminate",
          lines({"While your spell isn't useful here, you do get in some", "practice"}),
          48},
-        {kSorcery, false, "cast mental key", lines({"You don't know that spell."}), 50},
+        {notKnowing(spell::kMentalKey),
+         false,
+         "cast mental key",
+         lines({"You don't know that spell."}),
+         50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

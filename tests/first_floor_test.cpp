@@ -333,7 +333,7 @@ TEST(FirstFloor, HallwayAnswers) {
 }
 
 TEST(FirstFloor, HallwayCastsPayTheirCost) {
-    World w(kThoughtcraft);
+    World w(knowing(spell::kHistory));
     Session s =
         w.play(room::kFirstFloorWestHallway, "cast history\ncast mental key\n", plan::noMonster());
     EXPECT_EQ(w.player.essence(), 50 - 5 - 4);

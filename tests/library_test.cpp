@@ -137,7 +137,7 @@ TEST(NorthHallway, SignIsReadableOnlyWithTranslateActive) {
 }
 
 TEST(NorthHallway, TranslateCastElsewhereMakesTheSignReadable) {
-    World w(kSorcery);
+    World w(knowing(spell::kTranslate));
     Session s = w.play(room::kLibrary, "cast translate\nnorth\nread sign\n", plan::noMonster());
     EXPECT_TRUE(inOrder(s.output,
                         {"You cast the Translate spell.\n",
@@ -163,9 +163,9 @@ TEST(NorthHallway, RepliesByCommand) {
          "cast translate",
          lines({"You cast the Translate spell.  You now have the ",
                 "ability to read strange and foreign languages."})},
-        {kSorcery, "cast sense", practice},
-        {kThoughtcraft, "cast mental key", practice},
-        {kSorcery, "cast fire spear", lines({"You don't know that spell."})},
+        {knowing(spell::kSense), "cast sense", practice},
+        {knowing(spell::kMentalKey), "cast mental key", practice},
+        {notKnowing(spell::kFireSpear), "cast fire spear", lines({"You don't know that spell."})},
         {kSorcery, "read book", ""},
         {kSorcery, "read", ""},
         {kSorcery, "u", ""},
@@ -203,7 +203,7 @@ TEST(NorthHallway, LooksOfSummarisedTextsKeepTheirLineCounts) {
 }
 
 TEST(NorthHallway, SpellsCostTheirEssence) {
-    World w(kSorcery);
+    World w(knowing(spell::kTranslate));
     w.play(room::kSecondFloorNorthHallway, "cast sense\ncast translate\n", plan::noMonster());
     EXPECT_EQ(w.player.essence(), 50 - 3 - 4);
     EXPECT_EQ(w.player.isSpellActive("translate"), 1);
@@ -296,7 +296,7 @@ TEST(Library, TheLearnedSpellCanBeCast) {
 }
 
 TEST(Library, LookBooksBeforeAndAfterTranslate) {
-    World w(kSorcery);
+    World w(knowing(spell::kTranslate));
     Session s = w.play(room::kLibrary, "look books\ncast translate\nlook books\n");
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 5u);
@@ -375,9 +375,9 @@ TEST(Library, RepliesByCommand) {
         {kSorcery, "get the lamp", whatTake},
         {kSorcery, "move table", ""},
         {kSorcery, "move", ""},
-        {kSorcery, "cast translate", lines({"You cast the Translate spell."})},
-        {kSorcery, "cast unlock", ""},
-        {kElementalism, "cast fire spear", ""},
+        {knowing(spell::kTranslate), "cast translate", lines({"You cast the Translate spell."})},
+        {knowing(spell::kUnlock), "cast unlock", ""},
+        {knowing(spell::kFireSpear), "cast fire spear", ""},
         {kSorcery, "xyzzy", ""},
         {kSorcery, "", ""},
     };

@@ -192,7 +192,7 @@ TEST(WestHallway, SignIsReadableOnlyWithTranslateActive) {
     const std::string apothecary =
         lines({"Your Translate spell deciphers the sign's message.", "It says APOTHECARY."});
     {
-        World w(kSorcery);
+        World w(knowing(spell::kTranslate));
         Session s = w.play(room::kSecondFloorWestHallway,
                            "look sign\nread sign\ncast translate\nlook sign\nread sign\n",
                            plan::noMonster());
@@ -231,12 +231,12 @@ TEST(WestHallway, RepliesByCommand) {
         {1,
          "cast unlock",
          lines({"To your dismay, your spell doesn't trigger the puzzle", "lock."})},
-        {1, "cast sense", sense},
-        {3, "cast history", sense},
+        {knowing(spell::kSense), "cast sense", sense},
+        {knowing(spell::kHistory), "cast history", sense},
         {1,
          "cast illuminate",
          lines({"While your spell isn't useful here, you do get in", "some practice."})},
-        {3, "cast unlock", lines({"You don't know that spell."})},
+        {notKnowing(spell::kUnlock), "cast unlock", lines({"You don't know that spell."})},
         {1, "e", ""},
         {1, "east", ""},
         {1, "take sign", ""},
@@ -260,8 +260,8 @@ TEST(WestHallway, SummarisedRepliesKeepTheirLineCounts) {
         {1, "look door", 4},
         {1, "look puzzle", 4},
         {1, "look lock", 4},
-        {1, "cast translate", 3},
-        {3, "cast mental key", 3},
+        {knowing(spell::kTranslate), "cast translate", 3},
+        {knowing(spell::kMentalKey), "cast mental key", 3},
         // The room again, without another encounter roll.
         {1, "look", 4},
         {1, "look hallway", 4},
@@ -445,12 +445,12 @@ TEST(EastHallway, RepliesByCommand) {
         {1, "read book", ""},
         {1, "read", ""},
         {1, "take door", ""},
-        {1, "cast unlock", lockRefusal},
-        {3, "cast mental key", lockRefusal},
-        {1, "cast sense", spellLock},
-        {3, "cast history", spellLock},
-        {1, "cast translate", practice},
-        {1, "cast illuminate", practice},
+        {knowing(spell::kUnlock), "cast unlock", lockRefusal},
+        {knowing(spell::kMentalKey), "cast mental key", lockRefusal},
+        {knowing(spell::kSense), "cast sense", spellLock},
+        {knowing(spell::kHistory), "cast history", spellLock},
+        {knowing(spell::kTranslate), "cast translate", practice},
+        {knowing(spell::kIlluminate), "cast illuminate", practice},
         {1, "", ""},
     };
     for (const Case& c : cases) {

@@ -22,6 +22,35 @@ PlannedDraws::~PlannedDraws() {
     if (plan_.unmade() > 0) ADD_FAILURE() << plan_.unmadeText();
 }
 
+namespace {
+
+bool startsKnowing(int circle, const Spell& s) {
+    Player p(kStartEssence, kStartLife);
+    startCircle(p, circle);
+    for (int i = 0; i < p.spellCount(); ++i) {
+        if (p.spellName(i) == s.name) return true;
+    }
+    return false;
+}
+
+int firstCircle(const Spell& s, bool knows) {
+    for (int circle = kSorcery; circle <= kSpirit; ++circle) {
+        if (startsKnowing(circle, s) == knows) return circle;
+    }
+    throw std::logic_error("every circle " + std::string(knows ? "lacks " : "knows ") +
+                           std::string(s.name));
+}
+
+}  // namespace
+
+int knowing(const Spell& s) {
+    return firstCircle(s, true);
+}
+
+int notKnowing(const Spell& s) {
+    return firstCircle(s, false);
+}
+
 std::string readLine(std::size_t maxLength) {
     Console& c = console();
     c.requireInput();

@@ -16,6 +16,7 @@
 #include "model/player.h"
 #include "model/room.h"
 #include "model/room_numbers.h"
+#include "model/spells.h"
 
 namespace ts::test {
 
@@ -141,6 +142,12 @@ std::vector<std::string> commandReplies(const std::string& output);
 
 // The title menu with its prompt, as the program starts.
 std::string titleMenu();
+
+// A circle whose wytch starts knowing `s` (the first in menu order), and one whose wytch
+// does not: for the tests that need a wytch who can cast a spell, or who cannot, so that
+// they follow the circles' rows of starting spells.
+int knowing(const Spell& s);
+int notKnowing(const Spell& s);
 
 // The circle's name ("Sorcery" ... "Spirit"), for the names of tests over circles.
 std::string circleName(int circle);

@@ -173,7 +173,7 @@ const std::string kTranslateCast = lines({"You cast the Translate spell.  You no
                                           "ability to read strange and foreign languages."});
 
 TEST(SouthHallway2, SignIsReadableOnlyOnceTranslateHasBeenCast) {
-    World sorcery(kSorcery);
+    World sorcery(knowing(spell::kTranslate));
     Session s = sorcery.play(room::kSecondFloorSouthHallway,
                              "look sign\nread book\ncast translate\nread sign\nlook sign\n",
                              plan::noMonster());
@@ -222,13 +222,16 @@ TEST(SouthHallways, SpellRepliesDifferBetweenTheFloors) {
          kThoughtcraft,
          "cast sense",
          lines({"You sense nothing inherently strange about this place."})},
-        {room::kSecondFloorSouthHallway, kThoughtcraft, "cast mental key", noUse},
-        {room::kFirstFloorSouthHallway, kThoughtcraft, "cast history", noUse},
+        {room::kSecondFloorSouthHallway, knowing(spell::kMentalKey), "cast mental key", noUse},
+        {room::kFirstFloorSouthHallway, knowing(spell::kHistory), "cast history", noUse},
         {room::kFirstFloorSouthHallway,
          kThoughtcraft,
          "cast sense",
          lines({"You Sense a great deal of latent energies radiating from", "the double doors."})},
-        {room::kFirstFloorSouthHallway, kSorcery, "cast translate", kTranslateCast},
+        {room::kFirstFloorSouthHallway,
+         knowing(spell::kTranslate),
+         "cast translate",
+         kTranslateCast},
         {room::kFirstFloorSouthHallway,
          kSorcery,
          "cast aura",

@@ -130,7 +130,7 @@ TEST(NorthHallway, OnlyTheDoorHasAPuzzleLock) {
 }
 
 TEST(NorthHallway, TheSignIsReadableOnceTranslateIsActive) {
-    World w(kSorcery);
+    World w(knowing(spell::kTranslate));
     Session s = w.play(room::kFirstFloorNorthHallway,
                        "look sign\nread sign\ncast translate\nlook sign\nread sign\nread wall\n",
                        plan::noMonster());
@@ -146,7 +146,7 @@ TEST(NorthHallway, TheSignIsReadableOnceTranslateIsActive) {
 }
 
 TEST(NorthHallway, TranslateCastInAnotherRoomStaysActive) {
-    World w(kSorcery);
+    World w(knowing(spell::kTranslate));
     Session s = w.play(
         room::kFirstFloorEastHallway, "cast translate\nnorth\nread sign\n", plan::noMonsters(2));
     EXPECT_EQ(commandReplies(s.output)[2], kTreasurySign);
@@ -154,7 +154,7 @@ TEST(NorthHallway, TranslateCastInAnotherRoomStaysActive) {
 
 // A player who never learned Translate first gets the spell query's empty line.
 TEST(NorthHallway, WithoutTranslateTheSignStaysUnreadable) {
-    World w(kElementalism);
+    World w(notKnowing(spell::kTranslate));
     Session s = w.play(room::kFirstFloorNorthHallway,
                        "read sign\nlook sign\ncast translate\nread sign\n",
                        plan::noMonster());
@@ -214,7 +214,7 @@ TEST(NorthHallway, Answers) {
 }
 
 TEST(NorthHallway, MentalKeyHintsAtANumberSequence) {
-    World w(kThoughtcraft);
+    World w(knowing(spell::kMentalKey));
     Session s = w.play(room::kFirstFloorNorthHallway, "cast mental key\n", plan::noMonster());
     EXPECT_EQ(lineCount(commandReplies(s.output)[0]), 3);
     EXPECT_EQ(w.player.essence(), 50 - 4);
