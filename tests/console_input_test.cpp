@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,6 +167,16 @@ TEST(ConsoleInput, DiscardLineReadsOnThroughRefills) {
         status = over.status;
     }
     EXPECT_EQ(status, 0) << "the input ended inside the dropped line";
+}
+
+// Outside a binding there is no console to read or write: a fault of the caller.
+TEST(ConsoleInput, NoneOutsideABinding) {
+    EXPECT_THROW(console(), std::logic_error);
+    {
+        PiecesConsole con({});
+        EXPECT_EQ(&console(), &con.console);
+    }
+    EXPECT_THROW(write("lost"), std::logic_error);
 }
 
 TEST(ConsoleInput, OutputWaitsForAReadThatWouldWait) {
