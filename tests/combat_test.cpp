@@ -280,8 +280,9 @@ TEST(Encounter, FinalBattleIsTheThoughtsmithWhateverTheRolls) {
     for (int rollA : {1, 6}) {
         Wytch wytch(4);
         // No announcement and no search: the plan holds no search roll.
-        Fight f =
-            fight("1\n", {rollA, 19, 14, 0}, [&] { runEncounter(wytch.player, kFinalBattle); });
+        Fight f = fight("1\n", std::vector<int>{rollA, 19} + plan::attack(14, 0), [&] {
+            runEncounter(wytch.player, kFinalBattle);
+        });
         EXPECT_EQ(f.output,
                   statusBox(35, 50, "Thoughtsmith", 30, 100) +
                       "You injure the Thoughtsmith for 100 points of damage.\n" +
