@@ -68,14 +68,14 @@ struct StringConsole {
 };
 
 // The longest line a test reads with readLine: more than any test writes.
-inline constexpr std::size_t kAnyLine = std::size_t{1} << 21;
+inline constexpr std::size_t kLongestTestLine = std::size_t{1} << 21;
 
 // One line of the bound console without its line break, read as the game reads its
 // command lines (Console::takeLine): at most maxLength bytes of it, cut at a character
 // boundary; the rest of the line is read and dropped. At the end of the input it ends the
 // run, as every read does. The game itself reads no whole lines: tests read what a
 // command left.
-std::string readLine(std::size_t maxLength = kAnyLine);
+std::string readLine(std::size_t maxLength = kLongestTestLine);
 
 // The one way the tests run the game in process: `body` runs with a console bound to
 // `input` and the planned `draws`. The session holds the output and the status: body's
