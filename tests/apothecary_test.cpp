@@ -318,7 +318,11 @@ TEST(Apothecary, SpellRepliesAfterASuccessfulCast) {
          "cast illuminate",
          lines({"While your spell isn't useful here, you do get in some", "practice"}),
          48},
-        {kSorcery, false, "cast mental key", lines({"You don't know that spell."}), 50},
+        {notKnowing(spell::kMentalKey),
+         false,
+         "cast mental key",
+         lines({"You don't know that spell."}),
+         50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -409,7 +413,7 @@ TEST(Apothecary, EveryColourOnTheRackTellsWhenItIsGone) {
 TEST(Apothecary, EastLeadsBackToTheWestHallway) {
     World w(kSorcery);
     w.room(room::kSecondFloorWestHallway).setCameFrom(-1);
-    Session s = w.play(room::kApothecary, "east\n", {2, 1});
+    Session s = w.play(room::kApothecary, "east\n", plan::noMonster());
     EXPECT_EQ(s.output.rfind(kDescription + kPrompt +
                                  lines({"You leave the apothecary.", "2nd floor - west hallway"}),
                              0),

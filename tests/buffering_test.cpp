@@ -1,8 +1,11 @@
 // Output is handed over in blocks, and only when the game is about to wait for input.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <streambuf>
+#include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "io/console.h"
@@ -46,6 +49,63 @@ class LineByLineInput : public std::streambuf {
     std::string current_;
     const CountingBuf& screen_;
 };
+
+// Notes the size of every piece of output handed over.
+class HandOvers : public std::stringbuf {
+  public:
+    std::vector<std::size_t> sizes;
+
+  protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        sizes.push_back(static_cast<std::size_t>(n));
+        return std::stringbuf::xsputn(s, n);
+    }
+};
+
+// Output longer than the block, or than what is left of it, is handed over a block at a
+// time, whole and in order: a long write, a long line, and lines that do not fit together.
+TEST(Buffering, OutputLongerThanTheBlockIsHandedOverBlockByBlock) {
+    constexpr std::size_t kBlock = Console::kBlock;
+    struct Case {
+        const char* name;
+        std::function<void()> writes;
+        std::string output;
+        std::vector<std::size_t> handOvers;
+    };
+    const std::string a(kBlock - 3, 'a');
+    const std::string x(kBlock + 10, 'x');
+    const std::string y(3 * kBlock + 1, 'y');
+    const Case cases[] = {
+        {"LongWrite", [&] { write(y); }, y, {kBlock, kBlock, kBlock, 1}},
+        {"LongLine", [&] { say(x); }, x + "\n", {kBlock, 11}},
+        {"LineFillingTheBlock",
+         [&] {
+             write("ab");
+             say(std::string(kBlock - 2, 'c'));
+         },
+         "ab" + std::string(kBlock - 2, 'c') + "\n",
+         {kBlock, 1}},
+        {"LinesThatDoNotFitTogether",
+         [&] {
+             write(a);
+             say({"bcd", "ef"});
+         },
+         a + "bcd\nef\n",
+         {kBlock, 4}},
+    };
+    for (const Case& c : cases) {
+        HandOvers screen;
+        std::ostream out(&screen);
+        std::istringstream in;
+        {
+            Console console(in, out);
+            ConsoleBinding binding(console);
+            c.writes();
+        }
+        EXPECT_TRUE(screen.str() == c.output) << c.name;
+        EXPECT_EQ(screen.sizes, c.handOvers) << c.name;
+    }
+}
 
 TEST(Buffering, InputAlreadyWaitingIsAnsweredWithoutHandingOverOutput) {
     std::string input;

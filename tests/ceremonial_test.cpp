@@ -282,9 +282,12 @@ TEST(CeremonialOfferings, UsingTheTinderboxWithoutACandleOnTheAltar) {
 TEST(CeremonialBattle, StartsOnEntryOnceTheColumnIsUpAndNotAgainAfter) {
     World w(kSorcery);
     raiseColumn(w);
-    // Encounter rolls 5 and 7; the wytch misses (damage 0, hit 14), the Thoughtsmith opens
-    // with a blast of 7, then a damage roll of 13 with a hit roll of 0 kills him.
-    Session s = w.play(room::kCeremonialCentre, "1\n1\nw\ne\n", {5, 7, 0, 14, 7, 13, 0});
+    // The wytch misses, the Thoughtsmith opens with a blast of 7, then a damage roll of 13
+    // with a hit roll of 0 kills him.
+    Session s =
+        w.play(room::kCeremonialCentre,
+               "1\n1\nw\ne\n",
+               plan::finalBattle() + plan::miss() + std::vector<int>{7} + plan::attack(13, 0));
 
     EXPECT_TRUE(inOrder(s.output,
                         {kCentreTitle,

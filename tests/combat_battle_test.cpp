@@ -218,20 +218,20 @@ TEST(Battle, ThoughtsmithMindNumbChainSurgeAndHalvedBlasts) {
     const std::string spear =
         lines({"You lance your Fire Spear out and hit for 7 ", "points of damage."});
     Fight f = fight("2\nfire spear\n1\n2\ncast fire spear\n2\nfire spear\n1\n1\n",
-                    {
-                        7,  3,          // the encounter's two rolls
-                        10,             // opening blast of 10, halved to 5
-                        5,  0,          // hit for 6
-                        0,  0,  8, 2,   // Mind Numb: two more turns
-                        0,  0,  8, 1,   // the first is another Mind Numb: one more
-                        0,  9,  1,      // a miss at index 8
-                        0,  0,  6, 15,  // Surge for 15
-                        0,  0,  3, 7,   // a blast of 7 halved to 3
-                        2,  8,  2,      // hit roll 8 lands at index 8, for 0
-                        14, 14,         // miss
-                        0,  0,  7, 3,   // Surge for 3
-                        4,  0,          // hit for 5: the end
-                    },
+                    plan::finalBattle() +
+                        std::vector<int>{
+                            10,             // opening blast of 10, halved to 5
+                            5,  0,          // hit for 6
+                            0,  0,  8, 2,   // Mind Numb: two more turns
+                            0,  0,  8, 1,   // the first is another Mind Numb: one more
+                            0,  9,  1,      // a miss at index 8
+                            0,  0,  6, 15,  // Surge for 15
+                            0,  0,  3, 7,   // a blast of 7 halved to 3
+                            2,  8,  2,      // hit roll 8 lands at index 8, for 0
+                            14, 14,         // miss
+                            0,  0,  7, 3,   // Surge for 3
+                            4,  0,          // hit for 5: the end
+                        },
                     [&] {
                         int cast = 0;
                         p.castSpell("psychic block", cast);

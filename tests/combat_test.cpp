@@ -263,8 +263,9 @@ TEST(Encounter, RollBChoosesTheMonsterThenTheBodyIsSearched) {
         Wytch wytch(2);
         // A killing blow at once (damage roll 14 deals 100 at index 9 and 10), then the
         // search roll.
-        Fight f = fight(
-            "1\n", {1, c.rollB, 14, 0, 1}, [&] { runEncounter(wytch.player, kRandomEncounter); });
+        Fight f = fight("1\n",
+                        std::vector<int>{1, c.rollB} + plan::attack(14, 0) + std::vector<int>{1},
+                        [&] { runEncounter(wytch.player, kRandomEncounter); });
         EXPECT_EQ(f.output,
                   c.announcement + statusBox(35, 50, c.monster, c.life, c.essence) +
                       "You injure the " + c.monster + " for 100 points of damage.\n" +
@@ -279,8 +280,9 @@ TEST(Encounter, FinalBattleIsTheThoughtsmithWhateverTheRolls) {
     for (int rollA : {1, 6}) {
         Wytch wytch(4);
         // No announcement and no search: the plan holds no search roll.
-        Fight f =
-            fight("1\n", {rollA, 19, 14, 0}, [&] { runEncounter(wytch.player, kFinalBattle); });
+        Fight f = fight("1\n", std::vector<int>{rollA, 19} + plan::attack(14, 0), [&] {
+            runEncounter(wytch.player, kFinalBattle);
+        });
         EXPECT_EQ(f.output,
                   statusBox(35, 50, "Thoughtsmith", 30, 100) +
                       "You injure the Thoughtsmith for 100 points of damage.\n" +

@@ -4,12 +4,14 @@
 
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "io/console.h"
 #include "io/parse.h"
+#include "session.h"
 
 namespace ts::test {
 namespace {
@@ -118,40 +120,63 @@ TEST(ConsoleInput, CommandWordsOutliveReadsThatRefillTheBlock) {
     PiecesConsole con({"Take THE Key\n" + std::string(kBlock, 'q'), "\n7\n"});
     CommandWords w;
     readCommand(w);
-    const CommandWords copy = w;
     EXPECT_EQ(readLine(3), "qqq");
     int answer = 0;
     EXPECT_TRUE(readNumberAnswer(answer));
     EXPECT_EQ(answer, 7);
-    for (const CommandWords* words : {&std::as_const(w), &copy}) {
-        EXPECT_EQ(words->w1, "take");
-        EXPECT_EQ(words->w2, "the");
-        EXPECT_EQ(words->w3, "key");
-        EXPECT_EQ(words->w4, "");
-    }
+    EXPECT_EQ(w.w1, "take");
+    EXPECT_EQ(w.w2, "the");
+    EXPECT_EQ(w.w3, "key");
+    EXPECT_EQ(w.w4, "");
 }
 
-TEST(ConsoleInput, ACopyKeepsItsWordsWhenTheOriginalReadsAgain) {
-    PiecesConsole con({"open door\n", "north\n"});
-    CommandWords w;
-    readCommand(w);
-    CommandWords copy = w;
-    clearWords(w);
-    readCommand(w);
-    EXPECT_EQ(w.w1, "north");
-    EXPECT_EQ(copy.w1, "open");
-    EXPECT_EQ(copy.w2, "door");
-}
-
-TEST(ConsoleInput, WordsNotReplacedByAShorterLineKeepTheirText) {
+TEST(ConsoleInput, AShorterLineLeavesNoWordOfTheLongerOne) {
     PiecesConsole con({"one two three four\n", "x\n"});
     CommandWords w;
     readCommand(w);
-    readCommand(w);  // not cleared: positions 2 to 4 keep their words
+    readCommand(w);
     EXPECT_EQ(w.w1, "x");
-    EXPECT_EQ(w.w2, "two");
-    EXPECT_EQ(w.w3, "three");
-    EXPECT_EQ(w.w4, "four");
+    EXPECT_EQ(w.w2, "");
+    EXPECT_EQ(w.w3, "");
+    EXPECT_EQ(w.w4, "");
+}
+
+// Dropping the rest of a line reads on past the block it started in: a line split by
+// reads, one longer than the block, and one the input ends in.
+TEST(ConsoleInput, DiscardLineReadsOnThroughRefills) {
+    const std::string longLine = std::string(2 * kBlock + 5, 'z') + "\n";
+    PiecesConsole con({"abc",
+                       "def\n",
+                       "next\n",
+                       longLine.substr(0, kBlock / 2),
+                       longLine.substr(kBlock / 2),
+                       "last\n",
+                       "tail"});
+    EXPECT_EQ(readChar(), 'a');
+    discardLine();
+    EXPECT_EQ(readLine(), "next");
+    EXPECT_EQ(readChar(), 'z');
+    discardLine();
+    EXPECT_EQ(readLine(), "last");
+    EXPECT_EQ(readChar(), 't');
+    discardLine();
+    int status = -1;
+    try {
+        readChar();
+    } catch (const GameOver& over) {
+        status = over.status;
+    }
+    EXPECT_EQ(status, 0) << "the input ended inside the dropped line";
+}
+
+// Outside a binding there is no console to read or write: a fault of the caller.
+TEST(ConsoleInput, NoneOutsideABinding) {
+    EXPECT_THROW(console(), std::logic_error);
+    {
+        PiecesConsole con({});
+        EXPECT_EQ(&console(), &con.console);
+    }
+    EXPECT_THROW(write("lost"), std::logic_error);
 }
 
 TEST(ConsoleInput, OutputWaitsForAReadThatWouldWait) {

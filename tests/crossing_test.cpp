@@ -4,13 +4,14 @@
 
 #include <functional>
 
+#include "combat/combat.h"
 #include "model/room_state.h"
 #include "session.h"
 
 namespace ts::test {
 namespace {
 
-const std::vector<int> kHallwayEntry = {2, 1};  // roll A 2: no monster
+const std::vector<int> kHallwayEntry = plan::noMonster();
 
 struct Crossing {
     const char* name;
@@ -172,9 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Crossings, AMonsterCanMeetTheWytchOnEntry) {
     World w(kSorcery);
     w.room(room::kDungeonHallway).open(state::dungeon::kStairDoor);
-    // Roll A 1 and roll B 5: an Acolyte. The wytch strikes first: damage roll 13 and hit
-    // roll 0 are a killing blow. The body search draws 5, less 1 for an Acolyte.
-    Session s = w.play(room::kDungeonHallway, "up\n1\n", {1, 5, 13, 0, 5});
+    // An Acolyte. The wytch strikes first: damage roll 13 and hit roll 0 are a killing
+    // blow. The body search draws 5, less 1 for an Acolyte.
+    Session s = w.play(room::kDungeonHallway,
+                       "up\n1\n",
+                       plan::monster(kAcolyte) + plan::attack(13, 0) + std::vector<int>{5});
     EXPECT_TRUE(inOrder(s.output,
                         {"2nd floor - north hallway",
                          "\nAn Oruvane Acolyte sees you and pulls out a dagger.\n"
@@ -199,7 +202,7 @@ TEST(Crossings, BoilingWaterChainFromFlaskToElixer) {
     Session s = w.play(room::kApothecary,
                        "take scroll\ntake flask\neast\nnorth\ndown\ntake water\nup\nwest\nwest\n"
                        "light brazier\nboil water\ncast elixer\ndrink elixer\n",
-                       {2, 1, 2, 1, 2, 1, 2, 1});
+                       plan::noMonsters(4));
     EXPECT_TRUE(inOrder(s.output,
                         {"cast the Elixer spell.",
                          "Using your empty flask, you collect some of the putrid water",
@@ -216,7 +219,7 @@ TEST(Crossings, BoilingWaterCarriedOnFromTheWestHallwayCools) {
         World w(kElementalism);
         w.player.addItem("boiling water", 1);
         Session s =
-            w.play(room::kSecondFloorWestHallway, std::string(command) + "\n", {2, 1, 2, 1});
+            w.play(room::kSecondFloorWestHallway, std::string(command) + "\n", plan::noMonsters(2));
         EXPECT_EQ(w.roomNumber, to);
         EXPECT_EQ(countOf(s.output, "Your boiling water has cooled off.\n"), 1) << to;
         EXPECT_EQ(w.player.hasItem("flask of water"), 1);

@@ -1,7 +1,10 @@
 #include "draw_plan.h"
 
+#include <ostream>
+#include <stdexcept>
 #include <utility>
 
+#include "combat/combat.h"
 #include "io/console.h"
 
 namespace ts::test {
@@ -19,6 +22,60 @@ DrawPlan::DrawPlan(std::vector<int> values, std::vector<int> lines)
 std::string rangeText(Draw d) {
     return std::to_string(d.lo) + ".." + std::to_string(d.hi);
 }
+
+std::ostream& operator<<(std::ostream& os, Draw d) {
+    return os << rangeText(d);
+}
+
+namespace plan {
+
+// A hallway entry draws roll A 1..10, then roll B 1..20; only A = 1 brings a monster, B
+// choosing which. Each B below is above 10, so the rolls taken the other way round fail.
+std::vector<int> noMonster() {
+    return {2, 20};
+}
+
+std::vector<int> noMonsters(int entries) {
+    std::vector<int> draws;
+    for (int i = 0; i < entries; ++i) {
+        for (int v : noMonster()) draws.push_back(v);
+    }
+    return draws;
+}
+
+std::vector<int> monster(int type) {
+    switch (type) {
+        case kCleric:
+            return {1, 20};
+        case kDisciple:
+            return {1, 18};
+        case kAcolyte:
+            return {1, 13};
+        default:
+            throw std::invalid_argument("no hallway monster of type " + std::to_string(type));
+    }
+}
+
+std::vector<int> finalBattle() {
+    return {2, 20};
+}
+
+std::vector<int> attack(int damageRoll, int hitRoll) {
+    return {damageRoll, hitRoll};
+}
+
+std::vector<int> miss() {
+    return attack(0, 14);
+}
+
+std::vector<int> monsterTurn(int damageRoll, int hitRoll, int action,
+                             const std::vector<int>& moveDraws) {
+    std::vector<int> draws = {damageRoll, hitRoll, action};
+    draws.insert(draws.end(), moveDraws.begin(), moveDraws.end());
+    return draws;
+}
+
+}  // namespace plan
 
 int DrawPlan::take(int lo, int hi, int running) {
     const Draw asked{lo, hi};

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,6 +69,37 @@ class DrawPlan {
 
 // "lo..hi", as every plan message writes a range.
 std::string rangeText(Draw d);
+// The same in GoogleTest's messages, which would otherwise show the bytes.
+std::ostream& operator<<(std::ostream& os, Draw d);
+
+// The plans that mean something, each written once: a change to the order of one event's
+// draws is a change to the game, its comment in src/combat/combat.h, the plan here and that
+// event's own tests, never to a test or script that only passes through the event. Each
+// plan's values are chosen so that the event's draws in another order do not fit, and the
+// planner names the first plan that no longer does. Only the two rolls of a blow share a
+// range (0..14): no plan can tell their order apart.
+namespace plan {
+
+// A hallway entry with no wandering monster.
+std::vector<int> noMonster();
+// noMonster() for each of `entries` hallway entries in a row.
+std::vector<int> noMonsters(int entries);
+// A hallway entry where a monster of `type` (kCleric, kDisciple or kAcolyte) comes; the
+// battle's draws follow.
+std::vector<int> monster(int type);
+// Entering the final battle: the encounter's two rolls, which it does not use.
+std::vector<int> finalBattle();
+// The wytch's blow: the damage roll, then the hit roll (a hit roll above the combat index
+// misses).
+std::vector<int> attack(int damageRoll, int hitRoll);
+// A blow that misses whatever the scores: the hit roll 14 is above every combat index.
+std::vector<int> miss();
+// A monster's later turn: its damage, hit and action rolls, then what its move draws (a
+// blast's or a surge's damage, Mind Numb's count).
+std::vector<int> monsterTurn(int damageRoll, int hitRoll, int action,
+                             const std::vector<int>& moveDraws = {});
+
+}  // namespace plan
 
 // Makes the game's draws come from `plan` for its lifetime (the hook is cleared after).
 // `running`, when given, tells which input line runs at each draw.

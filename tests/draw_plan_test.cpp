@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/combat.h"
 #include "io/console.h"
+#include "session.h"
 
 namespace ts::test {
 namespace {
@@ -109,6 +111,33 @@ TEST(UsePlan, FeedsTheGamesDrawsAndLetsGoAfter) {
     }
     // The generator is back: no plan refuses this one.
     EXPECT_EQ(randomInRange(5, 5), 5);
+}
+
+TEST(Draw, PrintsAsItsRange) {
+    EXPECT_EQ(::testing::PrintToString(Draw{1, 20}), "1..20");
+    EXPECT_EQ(::testing::PrintToString(std::vector<Draw>{{0, 14}, {1, 10}}), "{ 0..14, 1..10 }");
+}
+
+// Each hallway plan fits the entry's draws (roll A 1..10, then roll B 1..20) and not the
+// other order, so a change of that order names the plan instead of turning it into
+// another event.
+TEST(NamedPlans, FitTheHallwayEntryInItsOrderOnly) {
+    const std::vector<std::vector<int>> entries = {plan::noMonster(),
+                                                   plan::monster(kCleric),
+                                                   plan::monster(kDisciple),
+                                                   plan::monster(kAcolyte),
+                                                   plan::finalBattle()};
+    for (const std::vector<int>& entry : entries) {
+        DrawPlan inOrder(entry);
+        EXPECT_NO_THROW(inOrder.take(1, 10));
+        EXPECT_NO_THROW(inOrder.take(1, 20));
+        DrawPlan swapped(entry);
+        EXPECT_NO_THROW(swapped.take(1, 20));
+        EXPECT_THROW(swapped.take(1, 10), DrawPlanFault) << ::testing::PrintToString(entry);
+    }
+    EXPECT_EQ(plan::noMonsters(3), plan::noMonster() + plan::noMonster() + plan::noMonster());
+    EXPECT_EQ(plan::noMonsters(0), std::vector<int>{});
+    EXPECT_THROW(plan::monster(kThoughtsmith), std::invalid_argument);
 }
 
 }  // namespace

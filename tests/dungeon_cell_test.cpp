@@ -205,7 +205,7 @@ TEST(DungeonCell, DestroyedDoorCanNeitherOpenNorCloseAndElementTalkRepeatsInFull
 }
 
 TEST(DungeonCell, MentalKeyOnAnUnlockedDoorIsWasted) {
-    World w(kThoughtcraft);
+    World w(knowing(spell::kMentalKey));
     std::vector<Exchange> script = {
         {"cast mental key", any(3) + text({""})},
         {"cast mental key", kWastedUnlock},
@@ -247,7 +247,7 @@ TEST(DungeonCell, PassageIsFoundOnlyOnceItIsKnownAndStaysOpen) {
 // History works in the dark, but the wall gives nothing up until the cell is lit; then
 // looking at it is enough to uncover the passage.
 TEST(DungeonCell, KnownPassageIsUncoveredOnlyInTheLight) {
-    World w(kThoughtcraft);
+    World w(knowing(spell::kHistory));
     std::vector<Exchange> script = {
         {"cast history", any(5)},
         {"search wall", kDark},
@@ -266,7 +266,7 @@ TEST(DungeonCell, KnownPassageIsUncoveredOnlyInTheLight) {
 }
 
 TEST(DungeonCell, BloodStoneSpellsNeedTheirStones) {
-    World w(kSpirit);
+    World w(knowing(spell::kCreateBloodStone));
     std::vector<Exchange> script = {
         {"cast create bloodstone", any(3)},  // no stone: paid for nothing
         {"cast aura", text({"You don't know that spell."})},
@@ -277,7 +277,7 @@ TEST(DungeonCell, BloodStoneSpellsNeedTheirStones) {
     EXPECT_EQ(w.player.hasItem("BloodStone"), 0);
 
     // The spell works in the dark too, and the BloodStone outlasts Spirit Talk.
-    World p(kSpirit);
+    World p(knowing(spell::kCreateBloodStone));
     p.player.addItem("stone", 1);
     std::vector<Exchange> talk = {{"cast create bloodstone", any(3)},
                                   {"cast spirit talk", any(12)}};
@@ -290,7 +290,7 @@ TEST(DungeonCell, BloodStoneSpellsNeedTheirStones) {
 }
 
 TEST(DungeonCell, SpellsAreCastOnlyWithEnoughEssence) {
-    World w(kSorcery);
+    World w(knowing(spell::kTranslate));
     w.player.changeEssence(-48);  // 2 left: Illuminate costs 2 and needs more
     std::vector<Exchange> script = {
         {"cast illuminate", text({"You don't have enough Essence to cast illuminate"})},
@@ -301,7 +301,7 @@ TEST(DungeonCell, SpellsAreCastOnlyWithEnoughEssence) {
     EXPECT_TRUE(followsScript(s.output, darkCell(), script));
     EXPECT_EQ(w.player.essence(), 2);
 
-    World t(kSorcery);
+    World t(knowing(spell::kTranslate));
     std::vector<Exchange> translate = {
         {"cast translate", text({"You now have the ability to translate foreign languages"})}};
     EXPECT_TRUE(followsScript(

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
 TEST(DungeonWayOut, ElementTalkDestroysTheDoor) {
-    World w(kElementalism);
+    World w(knowing(spell::kElementTalk));
     visit(w, room::kDungeonCell, "cast element talk\n");
     EXPECT_EQ(w.room(room::kDungeonCell).getMisc(state::dungeon::kCellDoor), 0);
     EXPECT_EQ(w.room(room::kDungeonCell).isLocked(state::dungeon::kCellDoor), 0);
@@ -108,7 +108,7 @@ TEST(DungeonWayOut, ElementTalkDestroysTheDoor) {
 }
 
 TEST(DungeonWayOut, HistoryOpensWithTheLinesOfSenseAndMakesThePassageKnown) {
-    World w(kThoughtcraft);
+    World w(knowing(spell::kHistory));
     std::vector<std::string> r =
         replies(visit(w, room::kDungeonCell, "cast sense\ncast history\n").output);
     ASSERT_EQ(r.size(), 4u);
@@ -254,7 +254,7 @@ TEST(DungeonDeath, SlammingTheOpenDoorAtOneLife) {
 }
 
 TEST(DungeonDeath, ElementTalkAtTwoLifeKillsAtThreeLeavesOne) {
-    World dies(kElementalism);
+    World dies(knowing(spell::kElementTalk));
     dies.player.changeLife(-33);
     Session s = visit(dies, room::kDungeonCell, "cast element talk\n\n");
     EXPECT_EQ(s.status, 0);
@@ -267,7 +267,7 @@ TEST(DungeonDeath, ElementTalkAtTwoLifeKillsAtThreeLeavesOne) {
                                         "",
                                         "Press ENTER to exit."})));
 
-    World lives(kElementalism);
+    World lives(knowing(spell::kElementTalk));
     lives.player.changeLife(-32);
     visit(lives, room::kDungeonCell, "cast element talk\n");
     EXPECT_EQ(lives.player.life(), 1);

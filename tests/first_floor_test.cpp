@@ -9,7 +9,6 @@
 namespace ts::test {
 namespace {
 
-// Each hallway entry makes the encounter's two draws; roll A 2 starts no battle.
 const std::string kChill = lines({"",
                                   "As soon as you step into this room, a shiver bolts down your",
                                   "spine due to the chill and evil emanating from this room."});
@@ -19,7 +18,7 @@ const std::string kAura = lines({"",
 
 TEST(FirstFloor, WalkingIntoTheDarkPrayerRoomAndBackCostsOneLife) {
     World w(kSorcery);
-    Session s = w.play(room::kFirstFloorWestHallway, "west\neast\n", {2, 1, 2, 1});
+    Session s = w.play(room::kFirstFloorWestHallway, "west\neast\n", plan::noMonsters(2));
     EXPECT_EQ(w.player.life(), 34);
     EXPECT_EQ(w.roomNumber, room::kFirstFloorWestHallway);
     EXPECT_EQ(w.room(room::kVorhaddinPrayerRoom).cameFrom(), room::kFirstFloorWestHallway);
@@ -38,7 +37,7 @@ TEST(FirstFloor, WalkingIntoTheLightPrayerRoomAndBackGivesOneLifeUpToTheMaximum)
     for (Case c : {Case{5, 31}, Case{0, 35}}) {
         World w(kSorcery);
         w.player.changeLife(-c.lifeLost);
-        Session s = w.play(room::kFirstFloorEastHallway, "east\nwest\n", {2, 1, 2, 1});
+        Session s = w.play(room::kFirstFloorEastHallway, "east\nwest\n", plan::noMonsters(2));
         EXPECT_EQ(w.player.life(), c.lifeAfter) << "after losing " << c.lifeLost;
         EXPECT_EQ(w.roomNumber, room::kFirstFloorEastHallway);
         EXPECT_EQ(w.room(room::kSelenthePrayerRoom).cameFrom(), room::kFirstFloorEastHallway);
@@ -329,13 +328,14 @@ TEST(FirstFloor, HallwayAnswers) {
         {room::kFirstFloorEastHallway, "dance", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(repliesWith(c.circle, c.room, c.command, c.reply, kNoBattle));
+        EXPECT_TRUE(repliesWith(c.circle, c.room, c.command, c.reply, plan::noMonster()));
     }
 }
 
 TEST(FirstFloor, HallwayCastsPayTheirCost) {
-    World w(kThoughtcraft);
-    Session s = w.play(room::kFirstFloorWestHallway, "cast history\ncast mental key\n", kNoBattle);
+    World w(knowing(spell::kHistory));
+    Session s =
+        w.play(room::kFirstFloorWestHallway, "cast history\ncast mental key\n", plan::noMonster());
     EXPECT_EQ(w.player.essence(), 50 - 5 - 4);
     EXPECT_EQ(commandReplies(s.output)[1], "");
 }
@@ -343,7 +343,8 @@ TEST(FirstFloor, HallwayCastsPayTheirCost) {
 TEST(FirstFloor, TheWayUpIsAFourLineJokeInBothHallways) {
     for (int room : {room::kFirstFloorWestHallway, room::kFirstFloorEastHallway}) {
         World w(kSorcery);
-        std::vector<std::string> r = commandReplies(w.play(room, "up\nu\n", kNoBattle).output);
+        std::vector<std::string> r =
+            commandReplies(w.play(room, "up\nu\n", plan::noMonster()).output);
         EXPECT_EQ(lineCount(r[0]), 4) << "room " << room;
         EXPECT_EQ(r[1], r[0]);
     }
@@ -354,7 +355,7 @@ TEST(FirstFloor, TheWayUpIsAFourLineJokeInBothHallways) {
 TEST(FirstFloor, LookingAtAHallwayAgainMakesNoEncounterRoll) {
     for (int room : {room::kFirstFloorWestHallway, room::kFirstFloorEastHallway}) {
         World w(kSorcery);
-        Session s = w.play(room, "look\nlook hallway\n", kNoBattle);
+        Session s = w.play(room, "look\nlook hallway\n", plan::noMonster());
         std::vector<std::string> r = commandReplies(s.output);
         EXPECT_EQ(r[0], entryText(s.output)) << "room " << room;
         EXPECT_EQ(r[1], r[0]);
@@ -399,8 +400,8 @@ TEST(FirstFloor, HallwayMoves) {
         // The north and south hallways make their own encounter rolls.
         std::vector<int> draws =
             c.to == room::kFirstFloorNorthHallway || c.to == room::kFirstFloorSouthHallway
-                ? std::vector<int>{2, 1, 2, 1}
-                : kNoBattle;
+                ? plan::noMonsters(2)
+                : plan::noMonster();
         Session s = w.play(c.room, c.command + "\n", draws);
         EXPECT_EQ(w.room(c.to).cameFrom(), c.room) << c.command;
         EXPECT_EQ(commandReplies(s.output)[0].substr(0, c.text.size()), c.text)

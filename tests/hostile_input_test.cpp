@@ -3,6 +3,7 @@
 // may crash, hang or corrupt the game.
 #include <gtest/gtest.h>
 
+#include "combat/combat.h"
 #include "model/room_state.h"
 #include "session.h"
 
@@ -77,22 +78,26 @@ TEST(HostileInput, NumbersOutsideAnIntAtEveryMenu) {
 
 TEST(HostileInput, NumbersOutsideAnIntAtThePuzzleLocks) {
     World w(kSorcery);
-    Session grid =
-        w.play(room::kSecondFloorWestHallway, "open door\n" + kHuge + "\nlook\n", {2, 1, 1});
+    Session grid = w.play(room::kSecondFloorWestHallway,
+                          "open door\n" + kHuge + "\nlook\n",
+                          plan::noMonster() + std::vector<int>{1});
     EXPECT_TRUE(inOrder(grid.output,
                         {"What is the missing number > ",
                          "The door doesn't open.  Your guess must have been wrong.\n",
                          "\n> "}));
     World v(kSorcery);
-    Session sequence =
-        v.play(room::kFirstFloorNorthHallway, "open door\n-" + kHuge + "\n", {2, 1, 1});
+    Session sequence = v.play(room::kFirstFloorNorthHallway,
+                              "open door\n-" + kHuge + "\n",
+                              plan::noMonster() + std::vector<int>{1});
     EXPECT_TRUE(inOrder(sequence.output, {"The door remains very closed and very locked.\n"}));
 }
 
 TEST(HostileInput, NumbersOutsideAnIntAtTheBattleMenu) {
     World w(kSorcery);
     w.room(room::kDungeonHallway).open(state::dungeon::kStairDoor);
-    Session s = w.play(room::kDungeonHallway, "up\n" + kHuge + "\n1\n", {1, 5, 13, 0, 5});
+    Session s = w.play(room::kDungeonHallway,
+                       "up\n" + kHuge + "\n1\n",
+                       plan::monster(kAcolyte) + plan::attack(13, 0) + std::vector<int>{5});
     EXPECT_TRUE(inOrder(s.output,
                         {"2. Cast a spell\n> ",
                          "That was not a proper choice. Choose again. > ",
@@ -147,59 +152,63 @@ TEST_P(EndOfInput, EndsTheRunQuietly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reads, EndOfInput,
-    ::testing::Values(
-        EndCase{"CommandLine", kSorcery, room::kDungeonCell, "", {}, "\n> "},
-        EndCase{"EnterWaitInTheTutorial",
-                kSorcery,
-                room::kDungeonCell,
-                "tutorial\n1\n",
-                {},
-                "Press ENTER to continue...\n"},
-        EndCase{"TutorialMenu",
-                kSorcery,
-                room::kDungeonCell,
-                "tutorial\n",
-                {},
-                "---------------------\n> "},
-        EndCase{"EnterWaitOfAnEnding",
-                kSorcery,
-                room::kDungeonCell,
-                "cast illuminate\nkill self\n",
-                {},
-                "Press ENTER to exit.\n"},
-        EndCase{"GridAnswer",
-                kSorcery,
-                room::kSecondFloorWestHallway,
-                "open door\n\n\n",
-                {2, 1, 1},
-                "What is the missing number > "},
-        EndCase{"SequenceAnswer",
-                kSorcery,
-                room::kFirstFloorNorthHallway,
-                "open door\n",
-                {2, 1, 1},
-                "____\n> "},
-        EndCase{"QuestionDoorLetter",
-                kSorcery,
-                room::kSecondFloorEastHallway,
-                "open door\n",
-                {2, 1},
-                "d. COBOL\n> "},
-        EndCase{"DoubleDoorsName",
-                kSorcery,
-                room::kFirstFloorSouthHallway,
-                "open doors\n",
-                {2, 1},
-                "Great Being?'\n> "},
-        EndCase{
-            "BattleMenu", kSorcery, room::kDungeonHallway, "up\n", {1, 5}, "2. Cast a spell\n> "},
-        EndCase{"BattleSpellPrompt",
-                kSorcery,
-                room::kDungeonHallway,
-                "up\n2\n",
-                {1, 5},
-                "Cast which spell > "},
-        EndCase{"VictoryWait", kSorcery, room::kCoast, "", {}, "Press ENTER to exit.\n"}),
+    ::testing::Values(EndCase{"CommandLine", kSorcery, room::kDungeonCell, "", {}, "\n> "},
+                      EndCase{"EnterWaitInTheTutorial",
+                              kSorcery,
+                              room::kDungeonCell,
+                              "tutorial\n1\n",
+                              {},
+                              "Press ENTER to continue...\n"},
+                      EndCase{"TutorialMenu",
+                              kSorcery,
+                              room::kDungeonCell,
+                              "tutorial\n",
+                              {},
+                              "---------------------\n> "},
+                      EndCase{"EnterWaitOfAnEnding",
+                              kSorcery,
+                              room::kDungeonCell,
+                              "cast illuminate\nkill self\n",
+                              {},
+                              "Press ENTER to exit.\n"},
+                      EndCase{"GridAnswer",
+                              kSorcery,
+                              room::kSecondFloorWestHallway,
+                              "open door\n\n\n",
+                              plan::noMonster() + std::vector<int>{1},
+                              "What is the missing number > "},
+                      EndCase{"SequenceAnswer",
+                              kSorcery,
+                              room::kFirstFloorNorthHallway,
+                              "open door\n",
+                              plan::noMonster() + std::vector<int>{1},
+                              "____\n> "},
+                      EndCase{"QuestionDoorLetter",
+                              kSorcery,
+                              room::kSecondFloorEastHallway,
+                              "open door\n",
+                              plan::noMonster(),
+                              "d. COBOL\n> "},
+                      EndCase{"DoubleDoorsName",
+                              kSorcery,
+                              room::kFirstFloorSouthHallway,
+                              "open doors\n",
+                              plan::noMonster(),
+                              "Great Being?'\n> "},
+                      EndCase{"BattleMenu",
+                              kSorcery,
+                              room::kDungeonHallway,
+                              "up\n",
+                              plan::monster(kAcolyte),
+                              "2. Cast a spell\n> "},
+                      EndCase{"BattleSpellPrompt",
+                              kSorcery,
+                              room::kDungeonHallway,
+                              "up\n2\n",
+                              plan::monster(kAcolyte),
+                              "Cast which spell > "},
+                      EndCase{
+                          "VictoryWait", kSorcery, room::kCoast, "", {}, "Press ENTER to exit.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,7 +24,7 @@ const std::string kUnreadableSign =
 
 TEST(NorthHallway, EntryCoolsThenDescribesThenRolls) {
     World w(kSorcery);
-    Session s = w.play(room::kSecondFloorNorthHallway, "", kNoBattle);
+    Session s = w.play(room::kSecondFloorNorthHallway, "", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u) << s.output;
     EXPECT_TRUE(r[0].starts_with("2nd floor - north hallway\n\n"));
@@ -47,27 +47,27 @@ TEST(NorthHallway, MovesPrintTheirLinesAndMarkTheDestination) {
         {"e",
          room::kSecondFloorEastHallway,
          lines({"You walk down the hallway.", "", "2nd floor - east hallway"}),
-         kNoBattle},
+         plan::noMonster()},
         {"east",
          room::kSecondFloorEastHallway,
          lines({"You walk down the hallway.", "", "2nd floor - east hallway"}),
-         kNoBattle},
+         plan::noMonster()},
         {"w",
          room::kSecondFloorWestHallway,
          lines({"You walk down the hallway to the west.", "", "2nd floor - west hallway"}),
-         kNoBattle},
+         plan::noMonster()},
         {"west",
          room::kSecondFloorWestHallway,
          lines({"You walk down the hallway to the west.", "", "2nd floor - west hallway"}),
-         kNoBattle},
+         plan::noMonster()},
         {"s", room::kLibrary, lines({"You open the door and enter the room.", "Library"}), {}},
         {"south", room::kLibrary, lines({"You open the door and enter the room.", "Library"}), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         World w(kSorcery);
-        Session s =
-            w.play(room::kSecondFloorNorthHallway, c.input + "\n", kNoBattle + c.drawsThere);
+        Session s = w.play(
+            room::kSecondFloorNorthHallway, c.input + "\n", plan::noMonster() + c.drawsThere);
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u) << s.output;
         EXPECT_TRUE(r[1].starts_with(c.departure)) << r[1];
@@ -81,7 +81,7 @@ TEST(NorthHallway, MovesPrintTheirLinesAndMarkTheDestination) {
 TEST(NorthHallway, BoilingWaterCoolsWhenCarriedInFromTheWestHallway) {
     World w(kElementalism);
     w.player.addItem("boiling water", 1);
-    Session s = w.play(room::kSecondFloorWestHallway, "north\nlook\n", noBattles(2));
+    Session s = w.play(room::kSecondFloorWestHallway, "north\nlook\n", plan::noMonsters(2));
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u) << s.output;
     // North from the west hallway has no departure line: the cooling comes first.
@@ -99,7 +99,7 @@ TEST(NorthHallway, BoilingWaterStaysHotWhenComingUpFromTheDungeon) {
     World w(kElementalism);
     w.player.addItem("boiling water", 1);
     w.room(room::kSecondFloorNorthHallway).setCameFrom(room::kDungeonHallway);
-    Session s = w.play(room::kSecondFloorNorthHallway, "", kNoBattle);
+    Session s = w.play(room::kSecondFloorNorthHallway, "", plan::noMonster());
     EXPECT_EQ(countOf(s.output, "cooled off"), 0);
     EXPECT_EQ(w.player.hasItem("boiling water"), 1);
     EXPECT_EQ(w.player.hasItem("flask of water"), 0);
@@ -129,7 +129,7 @@ TEST(NorthHallway, SignIsReadableOnlyWithTranslateActive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         World w(c.circle);
-        Session s = w.play(room::kSecondFloorNorthHallway, c.input + "\n", kNoBattle);
+        Session s = w.play(room::kSecondFloorNorthHallway, c.input + "\n", plan::noMonster());
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 3u);
         EXPECT_EQ(r[r.size() - 2], c.lastReply);
@@ -137,8 +137,8 @@ TEST(NorthHallway, SignIsReadableOnlyWithTranslateActive) {
 }
 
 TEST(NorthHallway, TranslateCastElsewhereMakesTheSignReadable) {
-    World w(kSorcery);
-    Session s = w.play(room::kLibrary, "cast translate\nnorth\nread sign\n", kNoBattle);
+    World w(knowing(spell::kTranslate));
+    Session s = w.play(room::kLibrary, "cast translate\nnorth\nread sign\n", plan::noMonster());
     EXPECT_TRUE(inOrder(s.output,
                         {"You cast the Translate spell.\n",
                          "2nd floor - north hallway",
@@ -163,9 +163,9 @@ TEST(NorthHallway, RepliesByCommand) {
          "cast translate",
          lines({"You cast the Translate spell.  You now have the ",
                 "ability to read strange and foreign languages."})},
-        {kSorcery, "cast sense", practice},
-        {kThoughtcraft, "cast mental key", practice},
-        {kSorcery, "cast fire spear", lines({"You don't know that spell."})},
+        {knowing(spell::kSense), "cast sense", practice},
+        {knowing(spell::kMentalKey), "cast mental key", practice},
+        {notKnowing(spell::kFireSpear), "cast fire spear", lines({"You don't know that spell."})},
         {kSorcery, "read book", ""},
         {kSorcery, "read", ""},
         {kSorcery, "u", ""},
@@ -174,8 +174,8 @@ TEST(NorthHallway, RepliesByCommand) {
         {kSorcery, "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(
-            repliesWith(c.circle, room::kSecondFloorNorthHallway, c.input, c.reply, kNoBattle));
+        EXPECT_TRUE(repliesWith(
+            c.circle, room::kSecondFloorNorthHallway, c.input, c.reply, plan::noMonster()));
     }
 }
 
@@ -193,18 +193,18 @@ TEST(NorthHallway, LooksOfSummarisedTextsKeepTheirLineCounts) {
         {"look stairs", 5},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(
-            repliesWith(kSorcery, room::kSecondFloorNorthHallway, c.input, c.lines, kNoBattle));
+        EXPECT_TRUE(repliesWith(
+            kSorcery, room::kSecondFloorNorthHallway, c.input, c.lines, plan::noMonster()));
     }
     World w(kSorcery);
-    Session s = w.play(room::kSecondFloorNorthHallway, "look\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorNorthHallway, "look\n", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     EXPECT_EQ(r[1], r[0]);
 }
 
 TEST(NorthHallway, SpellsCostTheirEssence) {
-    World w(kSorcery);
-    w.play(room::kSecondFloorNorthHallway, "cast sense\ncast translate\n", kNoBattle);
+    World w(knowing(spell::kTranslate));
+    w.play(room::kSecondFloorNorthHallway, "cast sense\ncast translate\n", plan::noMonster());
     EXPECT_EQ(w.player.essence(), 50 - 3 - 4);
     EXPECT_EQ(w.player.isSpellActive("translate"), 1);
 }
@@ -296,7 +296,7 @@ TEST(Library, TheLearnedSpellCanBeCast) {
 }
 
 TEST(Library, LookBooksBeforeAndAfterTranslate) {
-    World w(kSorcery);
+    World w(knowing(spell::kTranslate));
     Session s = w.play(room::kLibrary, "look books\ncast translate\nlook books\n");
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 5u);
@@ -375,9 +375,9 @@ TEST(Library, RepliesByCommand) {
         {kSorcery, "get the lamp", whatTake},
         {kSorcery, "move table", ""},
         {kSorcery, "move", ""},
-        {kSorcery, "cast translate", lines({"You cast the Translate spell."})},
-        {kSorcery, "cast unlock", ""},
-        {kElementalism, "cast fire spear", ""},
+        {knowing(spell::kTranslate), "cast translate", lines({"You cast the Translate spell."})},
+        {knowing(spell::kUnlock), "cast unlock", ""},
+        {knowing(spell::kFireSpear), "cast fire spear", ""},
         {kSorcery, "xyzzy", ""},
         {kSorcery, "", ""},
     };
@@ -422,7 +422,7 @@ TEST(NorthHallwayAndLibrary, DroppedItemsStayInTheRoom) {
         std::string takeReply;
     };
     const std::vector<Case> cases = {
-        {room::kSecondFloorNorthHallway, kNoBattle, ""},
+        {room::kSecondFloorNorthHallway, plan::noMonster(), ""},
         {room::kLibrary, {}, "What are you trying to take?\n"},
     };
     for (const Case& c : cases) {
@@ -452,7 +452,7 @@ TEST(NorthHallwayAndLibrary, DroppedItemsStayInTheRoom) {
 
 TEST(Library, NorthLeadsToTheNorthHallway) {
     World w(kSorcery);
-    Session s = w.play(room::kLibrary, "n\n", kNoBattle);
+    Session s = w.play(room::kLibrary, "n\n", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_GE(r.size(), 2u);
     EXPECT_TRUE(r[1].starts_with(
@@ -464,7 +464,7 @@ TEST(Library, NorthLeadsToTheNorthHallway) {
 
 TEST(Library, SouthLeadsToTheSouthHallway) {
     World w(kSorcery);
-    Session s = w.play(room::kLibrary, "south\n", kNoBattle);
+    Session s = w.play(room::kLibrary, "south\n", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_GE(r.size(), 2u);
     EXPECT_TRUE(r[1].starts_with("You exit the library through the south exit.\n")) << r[1];

@@ -8,6 +8,7 @@
 #include "model/room_state.h"
 #include "model/spells.h"
 #include "model/world.h"
+#include "script.h"
 #include "session.h"
 
 namespace ts::test {
@@ -219,6 +220,26 @@ TEST(Player, EachCircleTeachesItsFourSpells) {
             EXPECT_EQ(p.spellName(i), e.spells[static_cast<std::size_t>(i)].first);
             EXPECT_EQ(p.spellCost(i), e.spells[static_cast<std::size_t>(i)].second);
         }
+    }
+}
+
+// The manual lists each circle's starting spells: a spell added to a circle's row goes
+// there too.
+TEST(Player, TheManualListsEachCirclesStartingSpells) {
+    const std::string manual = readFile(THOUGHTSMITH_SESSIONS "/../../doc/thoughtsmith.6");
+    const std::size_t section = manual.find(".SH CIRCLES OF MAGIC\n");
+    ASSERT_NE(section, std::string::npos);
+    const std::string circles = manual.substr(section, manual.find(".SH ", section + 1) - section);
+    for (int circle = kSorcery; circle <= kSpirit; ++circle) {
+        Player p(kStartEssence, kStartLife);
+        startCircle(p, circle);
+        std::string spells;
+        for (int i = 0; i < p.spellCount(); ++i) {
+            spells += (i == 0 ? "" : ", ") + p.spellName(i);
+        }
+        EXPECT_NE(circles.find(".B " + circleName(circle) + "\n" + spells + ".\n"),
+                  std::string::npos)
+            << circleName(circle) << ": " << spells;
     }
 }
 

@@ -123,12 +123,12 @@ TEST(FrontOfTemple, LooksAndSpells) {
          "While you sense nothing strange about the forest, the temple\n"
          "is faintly radiating in an old type of magic.\n",
          2},
-        {kThoughtcraft, "cast history", "Many ages ago, a group of cowled figures", 3},
+        {knowing(spell::kHistory), "cast history", "Many ages ago, a group of cowled figures", 3},
         {kSorcery,
          "cast illuminate",
          "While you get in some good practice, your spell isn't useful\nhere.\n",
          2},
-        {kSorcery, "cast history", "You don't know that spell.\n", 1},
+        {notKnowing(spell::kHistory), "cast history", "You don't know that spell.\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

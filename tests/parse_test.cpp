@@ -11,12 +11,10 @@
 namespace ts::test {
 namespace {
 
-CommandWords readAndTidy(std::string_view line) {
+void readAndTidy(std::string_view line, CommandWords& w) {
     StringConsole c(line);
-    CommandWords w;
     readCommand(w);
     removeNoiseWords(w);
-    return w;
 }
 
 struct WordsCase {
@@ -33,7 +31,8 @@ class TidyWords : public ::testing::TestWithParam<WordsCase> {};
 
 TEST_P(TidyWords, SplitsLowerCasesAndDropsNoise) {
     const WordsCase& c = GetParam();
-    CommandWords w = readAndTidy(c.line);
+    CommandWords w;
+    readAndTidy(c.line, w);
     EXPECT_EQ(w.w1, c.w1);
     EXPECT_EQ(w.w2, c.w2);
     EXPECT_EQ(w.w3, c.w3);
@@ -129,12 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"WordAnswer", Reader::kWordAnswer, repeat("ö", 10) + "\n", repeat("ö", 9)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadCommand, BlankLineLeavesWordsAsTheyWere) {
-    StringConsole c("   \n");
-    CommandWords w{"keep", "these", "", ""};
+TEST(ReadCommand, BlankLineLeavesNoWords) {
+    StringConsole c("open door\n   \n");
+    CommandWords w;
     readCommand(w);
-    EXPECT_EQ(w.w1, "keep");
-    EXPECT_EQ(w.w2, "these");
+    EXPECT_EQ(w.w2, "door");
+    readCommand(w);
+    EXPECT_EQ(w.w1, "");
+    EXPECT_EQ(w.w2, "");
 }
 
 TEST(ReadCommand, LongWordIsCutAndLongLineDropsItsRest) {

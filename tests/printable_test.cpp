@@ -9,6 +9,12 @@
 namespace ts::test {
 namespace {
 
+std::string printable(std::string_view text) {
+    std::string out(text.size(), '\0');
+    out.resize(copyPrintable(text, out.data()));
+    return out;
+}
+
 TEST(Printable, ControlCharactersBecomeQuestionMarksAndAllElseStays) {
     const std::pair<std::string, std::string> cases[] = {
         {"lantern", "lantern"},

@@ -79,7 +79,7 @@ std::string attempt(const Grid& g, const std::string& verdict) {
 
 TEST(WestHallway, EntryDescribesThenRolls) {
     World w(kSorcery);
-    Session s = w.play(room::kSecondFloorWestHallway, "", kNoBattle);
+    Session s = w.play(room::kSecondFloorWestHallway, "", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(r[0].starts_with("2nd floor - west hallway\n\n"));
@@ -90,7 +90,7 @@ TEST(WestHallway, WestIsRefusedUntilTheLockIsSolved) {
     World w(kSorcery);
     Session s = w.play(room::kSecondFloorWestHallway,
                        "west\nopen door\n17\nopen door\nunlock door\nw\n",
-                       kNoBattle + std::vector<int>{1});
+                       plan::noMonster() + std::vector<int>{1});
     std::vector<std::string> r = replies(s.output);
     ASSERT_GE(r.size(), 6u) << s.output;
     EXPECT_EQ(r[1], "The door is closed and locked.\n");
@@ -112,7 +112,7 @@ TEST(WestHallway, EachGridTakesItsOwnAnswer) {
             World w(kSorcery);
             Session s = w.play(room::kSecondFloorWestHallway,
                                "open door\n" + std::to_string(g.answer) + "\n",
-                               kNoBattle + std::vector<int>{g.draw});
+                               plan::noMonster() + std::vector<int>{g.draw});
             std::vector<std::string> r = replies(s.output);
             ASSERT_EQ(r.size(), 3u);
             EXPECT_EQ(r[1], attempt(g, kOpens));
@@ -122,7 +122,7 @@ TEST(WestHallway, EachGridTakesItsOwnAnswer) {
             World w(kSorcery);
             Session s = w.play(room::kSecondFloorWestHallway,
                                "unlock door\n" + std::to_string(g.answer + 1) + "\n",
-                               kNoBattle + std::vector<int>{g.draw});
+                               plan::noMonster() + std::vector<int>{g.draw});
             std::vector<std::string> r = replies(s.output);
             ASSERT_EQ(r.size(), 3u);
             EXPECT_EQ(r[1], attempt(g, kWrong));
@@ -136,7 +136,7 @@ TEST(WestHallway, EveryAttemptDrawsAFreshGrid) {
     // 7 is wrong for the first grid, right for the second.
     Session s = w.play(room::kSecondFloorWestHallway,
                        "open door\n7\nopen door\n7\n",
-                       kNoBattle + std::vector<int>{1, 2});
+                       plan::noMonster() + std::vector<int>{1, 2});
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[1], attempt(kGrids[0], kWrong));
@@ -164,7 +164,7 @@ TEST(WestHallway, TheAnswerIsTheNumberAtTheStartOfItsLine) {
         World w(kSorcery);
         Session s = w.play(room::kSecondFloorWestHallway,
                            "open door\n" + c.answerLines + "look floor\n",
-                           kNoBattle + std::vector<int>{1});
+                           plan::noMonster() + std::vector<int>{1});
         std::vector<std::string> r = replies(s.output);
         // The rest of the answer's line is dropped: the next command is the next line,
         // with no stray empty command in between.
@@ -179,7 +179,8 @@ TEST(WestHallway, TheAnswerIsTheNumberAtTheStartOfItsLine) {
 
 TEST(WestHallway, OpeningAnythingButTheDoorDrawsNoGrid) {
     World w(kSorcery);
-    Session s = w.play(room::kSecondFloorWestHallway, "open chest\nunlock\nopen the\n", kNoBattle);
+    Session s =
+        w.play(room::kSecondFloorWestHallway, "open chest\nunlock\nopen the\n", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 5u);
     for (int i = 1; i <= 3; ++i)
@@ -191,10 +192,10 @@ TEST(WestHallway, SignIsReadableOnlyWithTranslateActive) {
     const std::string apothecary =
         lines({"Your Translate spell deciphers the sign's message.", "It says APOTHECARY."});
     {
-        World w(kSorcery);
+        World w(knowing(spell::kTranslate));
         Session s = w.play(room::kSecondFloorWestHallway,
                            "look sign\nread sign\ncast translate\nlook sign\nread sign\n",
-                           kNoBattle);
+                           plan::noMonster());
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 7u);
         EXPECT_EQ(lineCount(r[1]), 3) << r[1];
@@ -206,7 +207,7 @@ TEST(WestHallway, SignIsReadableOnlyWithTranslateActive) {
     {
         // No Translate at all: the spell query's own empty line, then the same three lines.
         World w(kElementalism);
-        Session s = w.play(room::kSecondFloorWestHallway, "read sign\n", kNoBattle);
+        Session s = w.play(room::kSecondFloorWestHallway, "read sign\n", plan::noMonster());
         std::vector<std::string> r = replies(s.output);
         ASSERT_EQ(r.size(), 3u);
         EXPECT_TRUE(r[1].starts_with("\n")) << r[1];
@@ -230,12 +231,12 @@ TEST(WestHallway, RepliesByCommand) {
         {1,
          "cast unlock",
          lines({"To your dismay, your spell doesn't trigger the puzzle", "lock."})},
-        {1, "cast sense", sense},
-        {3, "cast history", sense},
+        {knowing(spell::kSense), "cast sense", sense},
+        {knowing(spell::kHistory), "cast history", sense},
         {1,
          "cast illuminate",
          lines({"While your spell isn't useful here, you do get in", "some practice."})},
-        {3, "cast unlock", lines({"You don't know that spell."})},
+        {notKnowing(spell::kUnlock), "cast unlock", lines({"You don't know that spell."})},
         {1, "e", ""},
         {1, "east", ""},
         {1, "take sign", ""},
@@ -244,8 +245,8 @@ TEST(WestHallway, RepliesByCommand) {
         {1, "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(
-            repliesWith(c.circle, room::kSecondFloorWestHallway, c.input, c.reply, kNoBattle));
+        EXPECT_TRUE(repliesWith(
+            c.circle, room::kSecondFloorWestHallway, c.input, c.reply, plan::noMonster()));
     }
 }
 
@@ -259,16 +260,16 @@ TEST(WestHallway, SummarisedRepliesKeepTheirLineCounts) {
         {1, "look door", 4},
         {1, "look puzzle", 4},
         {1, "look lock", 4},
-        {1, "cast translate", 3},
-        {3, "cast mental key", 3},
+        {knowing(spell::kTranslate), "cast translate", 3},
+        {knowing(spell::kMentalKey), "cast mental key", 3},
         // The room again, without another encounter roll.
         {1, "look", 4},
         {1, "look hallway", 4},
         {1, "look wall", 4},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(
-            repliesWith(c.circle, room::kSecondFloorWestHallway, c.input, c.lines, kNoBattle));
+        EXPECT_TRUE(repliesWith(
+            c.circle, room::kSecondFloorWestHallway, c.input, c.lines, plan::noMonster()));
     }
 }
 
@@ -276,7 +277,8 @@ TEST(WestHallway, ElixerTurnsBoilingWaterIntoAnElixer) {
     World w(kElementalism);
     w.player.learnSpell(spell::kElixer);
     w.player.addItem("boiling water", 1);
-    Session s = w.play(room::kSecondFloorWestHallway, "cast elixer\ncast elixer\n", kNoBattle);
+    Session s =
+        w.play(room::kSecondFloorWestHallway, "cast elixer\ncast elixer\n", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(lineCount(r[1]), 3) << r[1];
@@ -291,7 +293,7 @@ TEST(WestHallway, ElixerTurnsBoilingWaterIntoAnElixer) {
 TEST(WestHallway, NorthAndSouthLeave) {
     {
         World w(kSorcery);
-        Session s = w.play(room::kSecondFloorWestHallway, "n\n", kNoBattle + kNoBattle);
+        Session s = w.play(room::kSecondFloorWestHallway, "n\n", plan::noMonsters(2));
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("2nd floor - north hallway\n")) << r[1];  // no message
@@ -300,7 +302,7 @@ TEST(WestHallway, NorthAndSouthLeave) {
     }
     {
         World w(kSorcery);
-        Session s = w.play(room::kSecondFloorWestHallway, "south\n", noBattles(2));
+        Session s = w.play(room::kSecondFloorWestHallway, "south\n", plan::noMonsters(2));
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("You walk further down the hall.\n")) << r[1];
@@ -317,7 +319,7 @@ const std::string kUnmoved = "The door remains quiet and completely unmoving.\n"
 
 TEST(EastHallway, EntryDescribesThenRolls) {
     World w(kSorcery);
-    Session s = w.play(room::kSecondFloorEastHallway, "", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(r[0].starts_with("2nd floor - east hallway\n\n"));
@@ -326,7 +328,7 @@ TEST(EastHallway, EntryDescribesThenRolls) {
 
 TEST(EastHallway, ThreeRightAnswersShowTheProgrammers) {
     World w(kSorcery);
-    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\na\neast\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\na\neast\n", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     // entry, then question 1, 2 and 3 each ending in its own "> ", the verdict, east.
     ASSERT_EQ(r.size(), 7u) << s.output;
@@ -354,7 +356,7 @@ TEST(EastHallway, AnswersAreTheFirstCharacterOfTheirLine) {
     World w(kSorcery);
     Session s = w.play(room::kSecondFloorEastHallway,
                        "unlock the door\n\n   c is my answer\nd.\nabc\n",
-                       kNoBattle);
+                       plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;
     EXPECT_EQ(lineCount(r[4]), 9) << r[4];
@@ -363,7 +365,7 @@ TEST(EastHallway, AnswersAreTheFirstCharacterOfTheirLine) {
 
 TEST(EastHallway, AnUpperCaseRightLetterIsWrong) {
     World w(kSorcery);
-    Session s = w.play(room::kSecondFloorEastHallway, "open door\nC\nd\na\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "open door\nC\nd\na\n", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;
     EXPECT_TRUE(r[2].starts_with("You get a small shock for the wrong answer.\n\n")) << r[2];
@@ -373,7 +375,8 @@ TEST(EastHallway, AnUpperCaseRightLetterIsWrong) {
 
 TEST(EastHallway, EveryWrongAnswerShocksAndEveryQuestionIsAsked) {
     World w(kSorcery);
-    Session s = w.play(room::kSecondFloorEastHallway, "open\na\ne\nc\nopen\nb\nb\nd\n", kNoBattle);
+    Session s =
+        w.play(room::kSecondFloorEastHallway, "open\na\ne\nc\nopen\nb\nb\nd\n", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 10u) << s.output;
     EXPECT_TRUE(r[2].starts_with("You get a small shock for the wrong answer.\n\n")) << r[2];
@@ -391,7 +394,7 @@ TEST(EastHallway, TheStupidAnswerShocksHardAbove25Life) {
     World w(kSorcery);
     w.player.changeLife(-9);
     ASSERT_EQ(w.player.life(), 26);
-    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\nb\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\nb\n", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 6u) << s.output;
     EXPECT_EQ(r[4],
@@ -405,7 +408,7 @@ TEST(EastHallway, TheStupidAnswerShocksHardAbove25Life) {
 TEST(EastHallway, TheStupidAnswerKillsAt25Life) {
     World w(kSorcery);
     w.player.changeLife(-10);
-    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\nb\n\nlook\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "open\nc\nd\nb\n\nlook\n", plan::noMonster());
     EXPECT_EQ(s.status, 0);
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 5u) << s.output;
@@ -442,17 +445,17 @@ TEST(EastHallway, RepliesByCommand) {
         {1, "read book", ""},
         {1, "read", ""},
         {1, "take door", ""},
-        {1, "cast unlock", lockRefusal},
-        {3, "cast mental key", lockRefusal},
-        {1, "cast sense", spellLock},
-        {3, "cast history", spellLock},
-        {1, "cast translate", practice},
-        {1, "cast illuminate", practice},
+        {knowing(spell::kUnlock), "cast unlock", lockRefusal},
+        {knowing(spell::kMentalKey), "cast mental key", lockRefusal},
+        {knowing(spell::kSense), "cast sense", spellLock},
+        {knowing(spell::kHistory), "cast history", spellLock},
+        {knowing(spell::kTranslate), "cast translate", practice},
+        {knowing(spell::kIlluminate), "cast illuminate", practice},
         {1, "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(
-            repliesWith(c.circle, room::kSecondFloorEastHallway, c.input, c.reply, kNoBattle));
+        EXPECT_TRUE(repliesWith(
+            c.circle, room::kSecondFloorEastHallway, c.input, c.reply, plan::noMonster()));
     }
 }
 
@@ -464,8 +467,8 @@ TEST(EastHallway, LooksKeepTheirLineCounts) {
     const std::vector<Case> cases = {
         {"look door", 5}, {"look", 5}, {"look hallway", 5}, {"look penguin", 5}};
     for (const Case& c : cases) {
-        EXPECT_TRUE(
-            repliesWith(kSorcery, room::kSecondFloorEastHallway, c.input, c.lines, kNoBattle));
+        EXPECT_TRUE(repliesWith(
+            kSorcery, room::kSecondFloorEastHallway, c.input, c.lines, plan::noMonster()));
     }
 }
 
@@ -473,7 +476,7 @@ TEST(EastHallway, ElixerIsOnlyPracticeHere) {
     World w(kElementalism);
     w.player.learnSpell(spell::kElixer);
     w.player.addItem("boiling water", 1);
-    Session s = w.play(room::kSecondFloorEastHallway, "cast elixer\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorEastHallway, "cast elixer\n", plan::noMonster());
     std::vector<std::string> r = replies(s.output);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[1],
@@ -485,7 +488,7 @@ TEST(EastHallway, ElixerIsOnlyPracticeHere) {
 TEST(EastHallway, NorthAndSouthLeave) {
     {
         World w(kSorcery);
-        Session s = w.play(room::kSecondFloorEastHallway, "north\n", kNoBattle + kNoBattle);
+        Session s = w.play(room::kSecondFloorEastHallway, "north\n", plan::noMonsters(2));
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("2nd floor - north hallway\n")) << r[1];  // no message
@@ -494,7 +497,7 @@ TEST(EastHallway, NorthAndSouthLeave) {
     }
     {
         World w(kSorcery);
-        Session s = w.play(room::kSecondFloorEastHallway, "s\n", noBattles(2));
+        Session s = w.play(room::kSecondFloorEastHallway, "s\n", plan::noMonsters(2));
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 2u);
         EXPECT_TRUE(r[1].starts_with("You go down the hallway.\n")) << r[1];
@@ -509,7 +512,8 @@ TEST(SecondFloorHallways, DroppedItemsStayInTheRoom) {
         {
             World w(kSorcery);
             w.player.addItem("stone", 2);
-            Session s = w.play(room, "drop the stone\ndrop elixer\ntake stone\n", kNoBattle);
+            Session s =
+                w.play(room, "drop the stone\ndrop elixer\ntake stone\n", plan::noMonster());
             std::vector<std::string> r = replies(s.output);
             ASSERT_EQ(r.size(), 5u) << s.output;
             EXPECT_EQ(r[1], "");
@@ -521,7 +525,7 @@ TEST(SecondFloorHallways, DroppedItemsStayInTheRoom) {
         }
         {
             World w(kSorcery);
-            Session s = w.play(room, "drop stone\n", kNoBattle);
+            Session s = w.play(room, "drop stone\n", plan::noMonster());
             std::vector<std::string> r = replies(s.output);
             ASSERT_EQ(r.size(), 3u) << s.output;
             EXPECT_EQ(r[1], "You have nothing to drop.\n");
@@ -536,7 +540,7 @@ TEST(SecondFloorHallways, EveryEntryRollsForAnEncounterAndLookingDoesNot) {
     World w(kSorcery);
     // Entries: north hallway, west, north, east, north, (library: no roll), north.
     std::vector<int> draws;
-    for (int i = 0; i < 6; ++i) draws = draws + kNoBattle;
+    for (int i = 0; i < 6; ++i) draws = draws + plan::noMonster();
     Session s = w.play(room::kSecondFloorNorthHallway,
                        "west\nlook\nnorth\nlook\neast\nlook\nnorth\nsouth\nnorth\nlook\n",
                        draws);

@@ -64,7 +64,7 @@ TEST(RoomLoop, EachRoomKeepsItsDeparturesFromTheSharedLoop) {
             .setFlag(state::dungeon::kLight,
                      1);  // a lit cell, so its darkness answers nothing here
         std::vector<int> draws;
-        if (d.encounter) draws = {2, 1};
+        if (d.encounter) draws = plan::noMonster();
         Session s = w.play(d.room, "\ndrop zzz\nexit the game\n", draws);
         std::vector<std::string> r = replies(s.output);
         ASSERT_GE(r.size(), 4u) << s.output;

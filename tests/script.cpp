@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
 
+#include "combat/combat.h"
 #include "draw_plan.h"
 #include "game/game.h"
 #include "io/console.h"
@@ -59,6 +61,59 @@ class InputBuffer : public std::streambuf {
     int handedOver_ = 0;
 };
 
+// The whole numbers of a directive's arguments, `count` of them (any number, at least
+// one, when count is 0).
+std::vector<int> numbers(std::string_view args, std::size_t count, int line,
+                         const std::string& directive) {
+    std::istringstream in{std::string(args)};
+    std::vector<int> values;
+    int v = 0;
+    while (in >> v) values.push_back(v);
+    bool fits = in.eof() && (count == 0 ? !values.empty() : values.size() == count);
+    if (!fits) {
+        throw scriptError(line,
+                          directive + " takes " +
+                              (count == 0 ? std::string("whole numbers")
+                                          : std::to_string(count) + " whole number(s)") +
+                              ": " + directive + std::string(args));
+    }
+    return values;
+}
+
+// The draws a directive plans, or nothing when the line is no draw directive: @draws
+// spells them out; the others are the named plans of draw_plan.h.
+std::optional<std::vector<int>> plannedDraws(std::string_view line, int number) {
+    const std::size_t blank = line.find(' ');
+    const std::string directive(line.substr(0, blank));
+    const std::string_view args = blank == std::string_view::npos ? "" : line.substr(blank);
+    if (directive == "@draws") return numbers(args, 0, number, directive);
+    if (directive == "@no-monster" && args.empty()) return plan::noMonster();
+    if (directive == "@final-battle" && args.empty()) return plan::finalBattle();
+    if (directive == "@monster") {
+        for (auto [name, type] : {std::pair{" Cleric", kCleric},
+                                  std::pair{" Disciple", kDisciple},
+                                  std::pair{" Acolyte", kAcolyte}}) {
+            if (args == name) return plan::monster(type);
+        }
+        throw scriptError(number,
+                          "@monster takes Cleric, Disciple or Acolyte: " + std::string(line));
+    }
+    if (directive == "@attack") {
+        std::vector<int> rolls = numbers(args, 2, number, directive);
+        return plan::attack(rolls[0], rolls[1]);
+    }
+    if (directive == "@monster-turn") {
+        std::vector<int> rolls = numbers(args, 0, number, directive);
+        if (rolls.size() < 3) {
+            throw scriptError(number,
+                              "@monster-turn takes three rolls or more: " + std::string(line));
+        }
+        return plan::monsterTurn(
+            rolls[0], rolls[1], rolls[2], std::vector<int>(rolls.begin() + 3, rolls.end()));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Script parseScript(std::string_view text) {
@@ -68,14 +123,11 @@ Script parseScript(std::string_view text) {
     std::vector<int> waitingDraws;  // indexes of draws waiting for their input line
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.starts_with("#")) continue;
-        if (line.starts_with("@draws ")) {
-            std::istringstream values(line.substr(7));
-            int v = 0;
-            while (values >> v) {
+        if (std::optional<std::vector<int>> planned = plannedDraws(line, number)) {
+            for (int v : *planned) {
                 waitingDraws.push_back(static_cast<int>(s.draws.size()));
                 s.draws.push_back({v, -1, number});
             }
-            if (!values.eof()) throw scriptError(number, "@draws takes whole numbers: " + line);
         } else if (line.starts_with("@expect ")) {
             s.expectations.push_back(line.substr(8));
         } else if (line.starts_with("@status ")) {

@@ -15,6 +15,13 @@
 //                    them must be drawn while that line runs (from the moment its first
 //                    character is read until the next line's first character is read), in
 //                    order, each inside the range the game asks for
+//   The named plans of draw_plan.h, planned as @draws plans its values:
+//   @no-monster      a hallway entry with no wandering monster
+//   @monster KIND    a hallway entry where a monster comes: Cleric, Disciple or Acolyte
+//   @final-battle    entering the final battle (its two unused rolls)
+//   @attack D H      the wytch's blow: damage roll D, hit roll H
+//   @monster-turn D H A ...  a monster's later turn: its damage, hit and action rolls,
+//                    then what its move draws
 //   @expect TEXT     TEXT must appear in the game's output, after the previous expectation
 //   @status N        the exit status the run must end with
 //   @anything else   an error: the script is refused

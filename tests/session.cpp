@@ -24,6 +24,42 @@ PlannedDraws::~PlannedDraws() {
     if (plan_.unmade() > 0) ADD_FAILURE() << plan_.unmadeText();
 }
 
+namespace {
+
+bool startsKnowing(int circle, const Spell& s) {
+    Player p(kStartEssence, kStartLife);
+    startCircle(p, circle);
+    for (int i = 0; i < p.spellCount(); ++i) {
+        if (p.spellName(i) == s.name) return true;
+    }
+    return false;
+}
+
+int firstCircle(const Spell& s, bool knows) {
+    for (int circle = kSorcery; circle <= kSpirit; ++circle) {
+        if (startsKnowing(circle, s) == knows) return circle;
+    }
+    throw std::logic_error("every circle " + std::string(knows ? "lacks " : "knows ") +
+                           std::string(s.name));
+}
+
+}  // namespace
+
+int knowing(const Spell& s) {
+    return firstCircle(s, true);
+}
+
+int notKnowing(const Spell& s) {
+    return firstCircle(s, false);
+}
+
+std::string readLine(std::size_t maxLength) {
+    Console& c = console();
+    c.requireInput();
+    std::vector<char> scratch(maxLength);
+    return std::string(c.takeLine(scratch.data(), maxLength));
+}
+
 Session runInProcess(std::string_view input, std::vector<int> draws,
                      const std::function<int()>& body) {
     std::istringstream in{std::string(input)};
@@ -111,12 +147,6 @@ Session runExecutable(std::string_view input, Stdout where) {
     s.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     unlink(inputPath);
     return s;
-}
-
-std::vector<int> noBattles(int entries) {
-    std::vector<int> draws;
-    for (int i = 0; i < entries; ++i) draws = std::move(draws) + kNoBattle;
-    return draws;
 }
 
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {

@@ -16,6 +16,7 @@
 #include "model/player.h"
 #include "model/room.h"
 #include "model/room_numbers.h"
+#include "model/spells.h"
 
 namespace ts::test {
 
@@ -66,6 +67,16 @@ struct StringConsole {
     ConsoleBinding binding{console};
 };
 
+// The longest line a test reads with readLine: more than any test writes.
+inline constexpr std::size_t kLongestTestLine = std::size_t{1} << 21;
+
+// One line of the bound console without its line break, read as the game reads its
+// command lines (Console::takeLine): at most maxLength bytes of it, cut at a character
+// boundary; the rest of the line is read and dropped. At the end of the input it ends the
+// run, as every read does. The game itself reads no whole lines: tests read what a
+// command left.
+std::string readLine(std::size_t maxLength = kLongestTestLine);
+
 // The one way the tests run the game in process: `body` runs with a console bound to
 // `input` and the planned `draws`. The session holds the output and the status: body's
 // result, or the status a GameOver carries.
@@ -89,12 +100,7 @@ struct World {
     int roomNumber = room::kDungeonCell;
 };
 
-// The draws of a hallway entry that starts no battle: the encounter roll A of 2, then
-// roll B; every hallway entry makes both.
-inline const std::vector<int> kNoBattle = {2, 1};
-// kNoBattle for each of `entries` hallway entries in a row.
-std::vector<int> noBattles(int entries);
-// Draw plans one after the other.
+// Draw plans one after the other (the named ones are in draw_plan.h).
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b);
 
 // Where the executable's standard output goes.
@@ -136,6 +142,12 @@ std::vector<std::string> commandReplies(const std::string& output);
 
 // The title menu with its prompt, as the program starts.
 std::string titleMenu();
+
+// A circle whose wytch starts knowing `s` (the first in menu order), and one whose wytch
+// does not: for the tests that need a wytch who can cast a spell, or who cannot, so that
+// they follow the circles' rows of starting spells.
+int knowing(const Spell& s);
+int notKnowing(const Spell& s);
 
 // The circle's name ("Sorcery" ... "Spirit"), for the names of tests over circles.
 std::string circleName(int circle);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "combat/combat.h"
+#include "draw_plan.h"
 #include "script.h"
 #include "session.h"
 
@@ -74,20 +76,56 @@ TEST(SessionFiles, EveryTranscriptHasItsScript) {
 }
 
 // A short way to the first random draw: out of the cell as a Sorceress and up the stairs,
-// where the second floor's hallway rolls for a wandering monster (1..10, then 1..20).
+// where the second floor's hallway rolls for a wandering monster.
 std::string upTheStairs(std::string_view drawsBeforeStairs, std::string_view drawsBeforeUp) {
     return "1\n1\ncast unlock\nopen door\nn\n" + std::string(drawsBeforeStairs) + "open door\n" +
            std::string(drawsBeforeUp) + "n\n";
 }
 
+// On from there through the library to the apothecary's door, whose number grid (1..4) is
+// drawn on script line 14 or after.
+std::string atTheGrid(std::string_view drawsBeforeOpen) {
+    return upTheStairs("", "@no-monster\n") + "s\n@no-monster\ns\n@no-monster\nw\n" +
+           std::string(drawsBeforeOpen) + "open door\n";
+}
+
 TEST(ScriptRunner, PlaysDrawsBoundToTheirCommand) {
-    Script s = parseScript(upTheStairs("", "@draws 2 1\n") + "@expect 2nd floor - north hallway\n");
-    ASSERT_EQ(s.draws.size(), 2U);
+    Script s = parseScript(atTheGrid("@draws 4\n") + "@expect | 3 | 9 | 4 |\n");
+    ASSERT_EQ(s.draws.size(), 7U);
     EXPECT_EQ(s.draws[0].inputLine, 6);
     EXPECT_EQ(s.draws[1].scriptLine, 7);
+    EXPECT_EQ(s.draws[6].inputLine, 10);
+    EXPECT_EQ(s.draws[6].value, 4);
     ScriptRun run = runScript(s);
     EXPECT_EQ(run.drawError, "");
     EXPECT_EQ(checkExpectations(s, run), "");
+}
+
+TEST(ScriptParser, NamedPlansAreTheDrawPlannersOwn) {
+    struct Case {
+        const char* directive;
+        std::vector<int> draws;
+    };
+    const Case cases[] = {
+        {"@no-monster", plan::noMonster()},
+        {"@monster Cleric", plan::monster(kCleric)},
+        {"@monster Disciple", plan::monster(kDisciple)},
+        {"@monster Acolyte", plan::monster(kAcolyte)},
+        {"@final-battle", plan::finalBattle()},
+        {"@attack 12 4", plan::attack(12, 4)},
+        {"@monster-turn 7 2 1", plan::monsterTurn(7, 2, 1)},
+        {"@monster-turn 3 9 4 8", plan::monsterTurn(3, 9, 4, {8})},
+    };
+    for (const Case& c : cases) {
+        Script s = parseScript(std::string(c.directive) + "\n@draws 5\nlook\n");
+        std::vector<int> values;
+        for (const PlannedDraw& d : s.draws) {
+            values.push_back(d.value);
+            EXPECT_EQ(d.inputLine, 0) << c.directive;
+        }
+        EXPECT_EQ(values, c.draws + std::vector<int>{5}) << c.directive;
+        EXPECT_EQ(s.draws.front().scriptLine, 1) << c.directive;
+    }
 }
 
 struct DrawFaultCase {
@@ -111,22 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, ScriptDrawFault,
     ::testing::Values(
         DrawFaultCase{"Unplanned",
-                      upTheStairs("", ""),
-                      "unplanned random draw in 1..10 while input line 7 (script line 7) runs"},
+                      atTheGrid(""),
+                      "unplanned random draw in 1..4 while input line 11 (script line 14) runs"},
         DrawFaultCase{"OutOfRange",
-                      upTheStairs("", "@draws 11 1\n"),
-                      "the draw planned at script line 7, 11, is outside 1..10"},
+                      atTheGrid("@draws 5\n"),
+                      "the draw planned at script line 14, 5, is outside 1..4"},
         DrawFaultCase{"BoundToAnEarlierCommand",
-                      upTheStairs("@draws 2 1\n", ""),
-                      "the draw planned at script line 6 is for the command on script line 7, "
-                      "but the game draws in 1..10 while input line 7 (script line 8) runs"},
+                      atTheGrid("@draws 4\nlook\n"),
+                      "the draw planned at script line 14 is for the command on script line 15, "
+                      "but the game draws in 1..4 while input line 12 (script line 16) runs"},
         DrawFaultCase{"BoundToALaterCommand",
-                      upTheStairs("", "") + "@draws 2 1\nlook\n",
-                      "the draw planned at script line 8 is for the command on script line 9, "
-                      "but the game draws in 1..10 while input line 7 (script line 7) runs"},
+                      atTheGrid("") + "@draws 4\nlook\n",
+                      "the draw planned at script line 15 is for the command on script line 16, "
+                      "but the game draws in 1..4 while input line 11 (script line 14) runs"},
         DrawFaultCase{"NeverMade",
-                      upTheStairs("", "@draws 2 1 3\n"),
-                      "1 planned draw(s) never made, the first at script line 7"}),
+                      atTheGrid("@draws 4 3\n"),
+                      "1 planned draw(s) never made, the first at script line 14"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptParser, RefusesAnUnknownDirectiveAndDrawsWithoutACommand) {
@@ -134,6 +172,18 @@ TEST(ScriptParser, RefusesAnUnknownDirectiveAndDrawsWithoutACommand) {
     EXPECT_THROW(parseScript("1\n@draws 2 x\n3\n"), std::runtime_error);
     EXPECT_THROW(parseScript("1\n@draws 2\n"), std::runtime_error);
     EXPECT_THROW(parseScript("1\n@status one\n"), std::runtime_error);
+    for (const char* named : {"@monster Goblin",
+                              "@monster",
+                              "@attack 1",
+                              "@attack 1 2 3",
+                              "@monster-turn 1 2",
+                              "@no-monster 2",
+                              "@final-battle now",
+                              "@draws"}) {
+        EXPECT_THROW(parseScript(std::string("1\n") + named + "\n3\n"), std::runtime_error)
+            << named;
+    }
+    EXPECT_THROW(parseScript("1\n@no-monster\n"), std::runtime_error);
     try {
         parseScript("1\n# a comment\n@expct Running away\n");
         ADD_FAILURE() << "the misspelt directive was taken";

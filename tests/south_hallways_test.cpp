@@ -55,7 +55,7 @@ TEST(SouthHallway2, BoilingWaterFromTheWestHallwayCoolsOnEntry) {
         w.room(room::kSecondFloorSouthHallway).setCameFrom(c.cameFrom);
         if (c.boiling > 0) w.player.addItem("boiling water", c.boiling);
         // Looking at the room again neither cools nor rolls for an encounter.
-        Session s = w.play(room::kSecondFloorSouthHallway, "look room\n", kNoBattle);
+        Session s = w.play(room::kSecondFloorSouthHallway, "look room\n", plan::noMonster());
         EXPECT_EQ(
             s.output,
             (c.cools ? kCooled : "") + kRoom8Description + kPrompt + kRoom8Description + kPrompt);
@@ -70,7 +70,8 @@ TEST(SouthHallways, StairsLeadBetweenTheTwoFloors) {
     w.room(room::kSecondFloorSouthHallway).setCameFrom(room::kSecondFloorWestHallway);
     // Boiling water keeps its heat on the stairs: only arrivals from room 4 cool it.
     w.player.addItem("boiling water", 1);
-    Session s = w.play(room::kSecondFloorSouthHallway, "d\nsouth\nu\ndown\nup\ns\n", noBattles(5));
+    Session s =
+        w.play(room::kSecondFloorSouthHallway, "d\nsouth\nu\ndown\nup\ns\n", plan::noMonsters(5));
     EXPECT_EQ(s.output,
               kCooled + kRoom8Description + kPrompt + kPrompt +
                   lines({"You ascend the stairs to the dungeon."}) + kRoom9Description + kPrompt +
@@ -151,7 +152,7 @@ TEST(SouthHallways, EveryWayOutHasItsLineAndMarksWhereTheWytchCameFrom) {
         w.room(room::kFirstFloorSouthHallway).unlock(state::south_hallways::kDoubleDoors);
         w.room(room::kFirstFloorSouthHallway).open(state::south_hallways::kDoubleDoors);
         w.room(c.to).setCameFrom(-1);
-        Session s = w.play(c.from, c.command + "\n", noBattles(c.arrivalRolls ? 2 : 1));
+        Session s = w.play(c.from, c.command + "\n", plan::noMonsters(c.arrivalRolls ? 2 : 1));
         const std::string& description =
             c.from == room::kSecondFloorSouthHallway ? kRoom8Description : kRoom9Description;
         EXPECT_EQ(s.output.rfind(description + kPrompt + c.departure + c.arrivalTitle + "\n", 0),
@@ -172,24 +173,26 @@ const std::string kTranslateCast = lines({"You cast the Translate spell.  You no
                                           "ability to read strange and foreign languages."});
 
 TEST(SouthHallway2, SignIsReadableOnlyOnceTranslateHasBeenCast) {
-    World sorcery(kSorcery);
+    World sorcery(knowing(spell::kTranslate));
     Session s = sorcery.play(room::kSecondFloorSouthHallway,
                              "look sign\nread book\ncast translate\nread sign\nlook sign\n",
-                             kNoBattle);
+                             plan::noMonster());
     EXPECT_EQ(s.output,
               kRoom8Description + kPrompt + kStrangeSign + kPrompt + kPrompt + kTranslateCast +
                   kPrompt + kLibrarySign + kPrompt + kLibrarySign + kPrompt);
 
     // Without the spell at all, the spell query's own empty line comes first.
     World thoughtcraft(kThoughtcraft);
-    EXPECT_EQ(thoughtcraft.play(room::kSecondFloorSouthHallway, "read sign\n", kNoBattle).output,
-              kRoom8Description + kPrompt + "\n" + kStrangeSign + kPrompt);
+    EXPECT_EQ(
+        thoughtcraft.play(room::kSecondFloorSouthHallway, "read sign\n", plan::noMonster()).output,
+        kRoom8Description + kPrompt + "\n" + kStrangeSign + kPrompt);
 }
 
 TEST(SouthHallway2, LooksAndTheRoomAgain) {
     World w(kSorcery);
-    Session s = w.play(
-        room::kSecondFloorSouthHallway, "look hall\nlook doors\nlook\nlook stairs\n", kNoBattle);
+    Session s = w.play(room::kSecondFloorSouthHallway,
+                       "look hall\nlook doors\nlook\nlook stairs\n",
+                       plan::noMonster());
     EXPECT_EQ(s.output,
               kRoom8Description + kPrompt +
                   lines({"It is a fairly ordinary and dull, stone corridor running",
@@ -219,13 +222,16 @@ TEST(SouthHallways, SpellRepliesDifferBetweenTheFloors) {
          kThoughtcraft,
          "cast sense",
          lines({"You sense nothing inherently strange about this place."})},
-        {room::kSecondFloorSouthHallway, kThoughtcraft, "cast mental key", noUse},
-        {room::kFirstFloorSouthHallway, kThoughtcraft, "cast history", noUse},
+        {room::kSecondFloorSouthHallway, knowing(spell::kMentalKey), "cast mental key", noUse},
+        {room::kFirstFloorSouthHallway, knowing(spell::kHistory), "cast history", noUse},
         {room::kFirstFloorSouthHallway,
          kThoughtcraft,
          "cast sense",
          lines({"You Sense a great deal of latent energies radiating from", "the double doors."})},
-        {room::kFirstFloorSouthHallway, kSorcery, "cast translate", kTranslateCast},
+        {room::kFirstFloorSouthHallway,
+         knowing(spell::kTranslate),
+         "cast translate",
+         kTranslateCast},
         {room::kFirstFloorSouthHallway,
          kSorcery,
          "cast aura",
@@ -234,7 +240,7 @@ TEST(SouthHallways, SpellRepliesDifferBetweenTheFloors) {
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.room) + ": " + c.command);
         World w(c.circle);
-        Session s = w.play(c.room, c.command + "\n", kNoBattle);
+        Session s = w.play(c.room, c.command + "\n", plan::noMonster());
         const std::string& description =
             c.room == room::kSecondFloorSouthHallway ? kRoom8Description : kRoom9Description;
         EXPECT_EQ(s.output, description + kPrompt + c.reply + kPrompt);
@@ -268,7 +274,8 @@ TEST(SouthHallway1, DoubleDoorsOpenForTheNameAsTyped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         World w(kSorcery);
-        Session s = w.play(room::kFirstFloorSouthHallway, "open door\n" + c.answer, kNoBattle);
+        Session s =
+            w.play(room::kFirstFloorSouthHallway, "open door\n" + c.answer, plan::noMonster());
         // Sorcery does not know Psychic Block, so the spell query prints its empty line.
         EXPECT_EQ(s.output,
                   kRoom9Description + kPrompt + kQuestion +
@@ -288,7 +295,7 @@ TEST(SouthHallway1, DoorsRefuseUntilOpenedAndAskAgainAfterwards) {
     Session s = w.play(room::kFirstFloorSouthHallway,
                        "north\nlook door\nopen the doors\nOruvane\nlook doors\nopen doors\n"
                        "ORUVANE\nopen chest\n",
-                       kNoBattle);
+                       plan::noMonster());
     EXPECT_EQ(
         s.output,
         kRoom9Description + kPrompt +
@@ -325,7 +332,7 @@ TEST(SouthHallway1, PsychicBlastCostsLessOnlyWithAnActivePsychicBlock) {
         if (c.knows) w.player.learnSpell(spell::kPsychicBlock);
         const std::string input =
             std::string(c.cast ? "cast psychic block\n" : "") + "open doors\nOruvane!\n";
-        Session s = w.play(room::kFirstFloorSouthHallway, input, kNoBattle);
+        Session s = w.play(room::kFirstFloorSouthHallway, input, plan::noMonster());
         const std::string castReply =
             c.cast ? lines({"Your spell prepares you to block off any psychic attacks."}) + kPrompt
                    : "";
@@ -353,7 +360,8 @@ TEST(SouthHallway1, WrongNameKillsWhenTheBlastTakesTheLastLifePoints) {
             ASSERT_EQ(cast, 1);
         }
         w.player.changeLife(c.life - w.player.life());
-        Session s = w.play(room::kFirstFloorSouthHallway, "open door\noruvan\n\nlook\n", kNoBattle);
+        Session s =
+            w.play(room::kFirstFloorSouthHallway, "open door\noruvan\n\nlook\n", plan::noMonster());
         EXPECT_EQ(s.status, 0);
         const std::string blast = kQuestion + kShriek + (c.block ? kLose2 : kLose5);
         if (c.dies) {
@@ -378,8 +386,8 @@ TEST(SouthHallway1, InsigniaIsNamedOnlyAfterTheHistoryBook) {
         SCOPED_TRACE(bookRead ? "book read" : "book not read");
         World w(kSorcery);
         w.room(room::kLibrary).setFlag(state::library::kBookRead, bookRead ? 1 : 0);
-        Session s =
-            w.play(room::kFirstFloorSouthHallway, "look symbol\nlook insignia\n", kNoBattle);
+        Session s = w.play(
+            room::kFirstFloorSouthHallway, "look symbol\nlook insignia\n", plan::noMonster());
         const std::string reply =
             bookRead ? lines({"This strange Q-shaped symbol is the symbol of Oruvane."})
                      : lines({"This is the same strange symbol you've seen in other",
@@ -392,7 +400,7 @@ TEST(SouthHallway1, UnknownCommandsGetNoReply) {
     World w(kSorcery);
     Session s = w.play(room::kFirstFloorSouthHallway,
                        "up\nunlock door\nread sign\nopen chest\ndrop stone\n",
-                       kNoBattle);
+                       plan::noMonster());
     EXPECT_EQ(s.output,
               kRoom9Description + kPrompt + kPrompt + kPrompt + kPrompt + kPrompt +
                   lines({"You have nothing to drop."}) + kPrompt);

@@ -10,9 +10,9 @@
 namespace ts::test {
 namespace {
 
-// Each hallway entry makes the encounter's two draws; roll A 2 starts no battle.
+// Every hallway entry makes the encounter's draws (plan::noMonster()) before the door's.
 std::vector<int> noBattleThen(std::initializer_list<int> more) {
-    std::vector<int> draws = kNoBattle;
+    std::vector<int> draws = plan::noMonster();
     draws.insert(draws.end(), more);
     return draws;
 }
@@ -36,7 +36,7 @@ const std::string kTreasurySign = "The sign says: TREASURY.\n";
 
 TEST(NorthHallway, NorthIsRefusedWhileTheDoorIsLocked) {
     World w(kSorcery);
-    Session s = w.play(room::kFirstFloorNorthHallway, "north\nn\nlook door\n", kNoBattle);
+    Session s = w.play(room::kFirstFloorNorthHallway, "north\nn\nlook door\n", plan::noMonster());
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], kNorthRefused);
     EXPECT_EQ(r[1], kNorthRefused);
@@ -122,17 +122,18 @@ TEST(NorthHallway, EveryAttemptDrawsItsSequenceAfreshAndOnceSolvedTheDoorMocks) 
 TEST(NorthHallway, OnlyTheDoorHasAPuzzleLock) {
     World w(kSorcery);
     std::vector<std::string> r = commandReplies(
-        w.play(room::kFirstFloorNorthHallway, "open chest\nunlock\nopen\n", kNoBattle).output);
+        w.play(room::kFirstFloorNorthHallway, "open chest\nunlock\nopen\n", plan::noMonster())
+            .output);
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1], "");
     EXPECT_EQ(r[2], "");
 }
 
 TEST(NorthHallway, TheSignIsReadableOnceTranslateIsActive) {
-    World w(kSorcery);
+    World w(knowing(spell::kTranslate));
     Session s = w.play(room::kFirstFloorNorthHallway,
                        "look sign\nread sign\ncast translate\nlook sign\nread sign\nread wall\n",
-                       kNoBattle);
+                       plan::noMonster());
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], kStrangeScript);
     EXPECT_EQ(r[1], kStrangeScript);
@@ -145,18 +146,18 @@ TEST(NorthHallway, TheSignIsReadableOnceTranslateIsActive) {
 }
 
 TEST(NorthHallway, TranslateCastInAnotherRoomStaysActive) {
-    World w(kSorcery);
-    Session s =
-        w.play(room::kFirstFloorEastHallway, "cast translate\nnorth\nread sign\n", {2, 1, 2, 1});
+    World w(knowing(spell::kTranslate));
+    Session s = w.play(
+        room::kFirstFloorEastHallway, "cast translate\nnorth\nread sign\n", plan::noMonsters(2));
     EXPECT_EQ(commandReplies(s.output)[2], kTreasurySign);
 }
 
 // A player who never learned Translate first gets the spell query's empty line.
 TEST(NorthHallway, WithoutTranslateTheSignStaysUnreadable) {
-    World w(kElementalism);
+    World w(notKnowing(spell::kTranslate));
     Session s = w.play(room::kFirstFloorNorthHallway,
                        "read sign\nlook sign\ncast translate\nread sign\n",
-                       kNoBattle);
+                       plan::noMonster());
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(r[0], "\n" + kStrangeScript);
     EXPECT_EQ(r[1], "\n" + kStrangeScript);
@@ -166,9 +167,10 @@ TEST(NorthHallway, WithoutTranslateTheSignStaysUnreadable) {
 
 TEST(NorthHallway, GetSignIsAskedAboutButTakeSignIsNot) {
     World w(kSorcery);
-    std::vector<std::string> r = commandReplies(
-        w.play(room::kFirstFloorNorthHallway, "get sign\ntake sign\nget door\nget\n", kNoBattle)
-            .output);
+    std::vector<std::string> r = commandReplies(w.play(room::kFirstFloorNorthHallway,
+                                                       "get sign\ntake sign\nget door\nget\n",
+                                                       plan::noMonster())
+                                                    .output);
     EXPECT_EQ(r[0], "What, are you one of those perverse sign-thieves or something?!\n");
     EXPECT_EQ(r[1], "");
     EXPECT_EQ(r[2], "");
@@ -206,21 +208,21 @@ TEST(NorthHallway, Answers) {
          lines({"While there is no use for your spell here, you do", "get in some practice."})},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(
-            repliesWith(c.circle, room::kFirstFloorNorthHallway, c.command, c.reply, kNoBattle));
+        EXPECT_TRUE(repliesWith(
+            c.circle, room::kFirstFloorNorthHallway, c.command, c.reply, plan::noMonster()));
     }
 }
 
 TEST(NorthHallway, MentalKeyHintsAtANumberSequence) {
-    World w(kThoughtcraft);
-    Session s = w.play(room::kFirstFloorNorthHallway, "cast mental key\n", kNoBattle);
+    World w(knowing(spell::kMentalKey));
+    Session s = w.play(room::kFirstFloorNorthHallway, "cast mental key\n", plan::noMonster());
     EXPECT_EQ(lineCount(commandReplies(s.output)[0]), 3);
     EXPECT_EQ(w.player.essence(), 50 - 4);
 }
 
 TEST(NorthHallway, LookingWithAnUnknownWordRepeatsTheDescriptionWithoutAnEncounterRoll) {
     World w(kSorcery);
-    Session s = w.play(room::kFirstFloorNorthHallway, "look chest\nlook\n", kNoBattle);
+    Session s = w.play(room::kFirstFloorNorthHallway, "look chest\nlook\n", plan::noMonster());
     std::vector<std::string> r = commandReplies(s.output);
     EXPECT_EQ(lineCount(entryText(s.output)), 4);
     EXPECT_EQ(r[0], entryText(s.output));
@@ -243,7 +245,7 @@ TEST(NorthHallway, EastAndWestLeadDownTheHallway) {
     };
     for (const Case& c : cases) {
         World w(kSorcery);
-        Session s = w.play(room::kFirstFloorNorthHallway, c.command + "\n", {2, 1, 2, 1});
+        Session s = w.play(room::kFirstFloorNorthHallway, c.command + "\n", plan::noMonsters(2));
         EXPECT_EQ(commandReplies(s.output)[0].find(c.text), 0u) << c.command;
         EXPECT_EQ(w.roomNumber, c.to);
         EXPECT_EQ(w.room(c.to).cameFrom(), room::kFirstFloorNorthHallway);
@@ -374,7 +376,7 @@ TEST(Treasury, CastingHerePaysTheCostAndNothingMore) {
 
 TEST(Treasury, SouthLeavesForTheNorthHallway) {
     World w(kSorcery);
-    Session s = w.play(room::kTreasury, "south\n", kNoBattle);
+    Session s = w.play(room::kTreasury, "south\n", plan::noMonster());
     EXPECT_EQ(
         commandReplies(s.output)[0].find("You leave the treasury.\n1st floor - north hallway\n"),
         0u);

@@ -1,8 +1,11 @@
 // Battles: the encounter roll, the battle loop and the search of a defeated body.
 //
-// The order of the random draws. Every planned draw in the tests and the page's `#draws=`
-// plan depends on it, so a change here is a change to every plan. Each event draws, in
-// this order (lo..hi, inclusive):
+// The order of the random draws. The tests plan each event's draws by name (the named
+// plans of tests/draw_plan.h, which the session scripts' directives use too), so a change
+// here is a change to the code, this comment, that event's named plan and its own tests.
+// The two rolls of a blow, the wytch's attack and a monster's turn alike (damage, then
+// hit), share the range 0..14: no plan can tell their order apart, only the battle's own
+// tests of what each roll does. Each event draws, in this order (lo..hi, inclusive):
 //
 //   Hallway entry (rooms 2, 4, 5, 8, 9, 10, 11, 14), after the description, before the
 //   first prompt: roll A 1..10, then roll B 1..20, always both. Only A = 1 starts a
@@ -48,7 +51,7 @@ inline constexpr int kAcolyte = 3;
 inline constexpr int kRandomEncounter = 0;
 inline constexpr int kFinalBattle = 4;
 
-// Draws roll A (1..10) and roll B (1..20), always both, then maybe fights.
+// Draws roll A (1..10), then roll B (1..20), always both, then maybe fights.
 void runEncounter(Player& player, int mode);
 // Fights one monster of the given type until it dies (the player's death ends the run).
 void runBattle(Player& player, int type);

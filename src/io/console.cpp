@@ -200,13 +200,6 @@ std::string_view Console::takeSplitLine(char* scratch, std::size_t maxLength) {
     return {scratch, keepWholeCharacters({scratch, size}, firstDropped)};
 }
 
-void Console::takeLine(std::string& line, std::size_t maxLength) {
-    const std::size_t before = line.size();
-    const int firstDropped =
-        takeLineInto(maxLength, [&](const char* from, std::size_t n) { line.append(from, n); });
-    line.resize(before + keepWholeCharacters(std::string_view(line).substr(before), firstDropped));
-}
-
 void Console::skipLine() {
     for (;;) {
         const char* start = input_.get() + pos_;
@@ -224,14 +217,6 @@ ConsoleBinding::ConsoleBinding(Console& c) : previous_(detail::boundConsole) {
 }
 ConsoleBinding::~ConsoleBinding() {
     detail::boundConsole = previous_;
-}
-
-std::string readLine(std::size_t maxLength) {
-    Console& c = console();
-    c.requireInput();
-    std::string line;
-    c.takeLine(line, maxLength);
-    return line;
 }
 
 int readChar() {

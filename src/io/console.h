@@ -85,8 +85,6 @@ class Console {
     // maxLength bytes); the view lasts until the next read. The rest of an overlong line is read
     // and dropped, never held.
     std::string_view takeLine(char* scratch, std::size_t maxLength);
-    // The same, appended to `line`.
-    void takeLine(std::string& line, std::size_t maxLength);
     // Drops input up to and including the next line break.
     void skipLine();
     // Why the input could not be read; empty while it could.
@@ -129,6 +127,7 @@ extern Console* boundConsole;
 
 // The console the game uses; set for the length of a run by ConsoleBinding.
 inline Console& console() {
+    // A guard the game cannot reach: it reads and writes only inside its binding.
     if (detail::boundConsole == nullptr) detail::noConsoleBound();
     return *detail::boundConsole;
 }
@@ -156,9 +155,6 @@ inline void say(std::initializer_list<std::string_view> lines) {
 }
 
 // Input. Each ends the run with status 0 at end of input instead of returning.
-// One whole line without its line break. At most maxLength characters are kept; the rest
-// of the line is read and dropped, so no line, however long, is held in memory.
-std::string readLine(std::size_t maxLength = std::string::npos);
 int readChar();      // one character (ENTER waits)
 void discardLine();  // drops input up to and including the next line break
 // A puzzle answer read from the start of a line: blank lines are passed over, then a

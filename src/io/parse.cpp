@@ -1,10 +1,7 @@
 #include "io/parse.h"
 
 #include <array>
-#include <cstring>
-#include <functional>
 #include <string_view>
-#include <utility>
 
 #include "io/console.h"
 #include "io/printable.h"
@@ -70,28 +67,7 @@ std::string_view storeWord(std::string_view word, char* to) {
     return {to, word.size()};
 }
 
-// Whether the word lies in the line buffer `buffer` (std::less: the word may lie anywhere).
-bool views(std::string_view word, const char* buffer) {
-    std::less<const char*> before;
-    return !word.empty() && !before(word.data(), buffer) &&
-           before(word.data(), buffer + kLineLength + 1);
-}
-
 }  // namespace
-
-CommandWords& CommandWords::operator=(const CommandWords& other) {
-    if (this == &other) return *this;
-    std::memcpy(line, other.line, sizeof line);
-    for (auto [to, from] : {std::pair{&w1, &other.w1},
-                            std::pair{&w2, &other.w2},
-                            std::pair{&w3, &other.w3},
-                            std::pair{&w4, &other.w4}}) {
-        *to = views(*from, other.line)
-                  ? std::string_view(line + (from->data() - other.line), from->size())
-                  : *from;
-    }
-    return *this;
-}
 
 std::string& toLowerCase(std::string& s) {
     for (char& c : s) c = lowered(c);
@@ -114,14 +90,7 @@ void readCommand(CommandWords& words) {
     c.requireInput();
     char scratch[kLineLength];
     const std::string_view line = c.takeLine(scratch, kLineLength);
-
-    // Slots without a new word keep their word; one that views this buffer is stored
-    // again after the new words (four words always fit).
     std::array<std::string_view*, 4> slots = {&words.w1, &words.w2, &words.w3, &words.w4};
-    char old[sizeof words.line];
-    bool keepOld = false;
-    for (std::string_view* w : slots) keepOld |= views(*w, words.line);
-    if (keepOld) std::memcpy(old, words.line, sizeof old);
 
     // Up to four maximal runs of non-blanks, each cut to a word's length.
     char* to = words.line;
@@ -138,15 +107,7 @@ void readCommand(CommandWords& words) {
         *slots[count] = storeWord(word, to);
         to += slots[count++]->size();
     }
-
-    if (!keepOld) return;
-    for (std::size_t k = count; k < slots.size(); ++k) {
-        std::string_view& w = *slots[k];
-        if (!views(w, words.line)) continue;
-        std::memcpy(to, old + (w.data() - words.line), w.size());
-        w = {to, w.size()};
-        to += w.size();
-    }
+    for (std::size_t k = count; k < slots.size(); ++k) *slots[k] = {};
 }
 
 void removeNoiseWords(CommandWords& words) {

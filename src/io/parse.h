@@ -13,15 +13,12 @@ inline constexpr std::size_t kWordLength = 19;
 // The four words of one command line, word 1 normally the verb and word 2 the object.
 // readCommand copies the words it reads into the command's own line buffer, so they stay
 // valid whatever is read before the next readCommand (puzzle answers, battles, ENTER
-// waits). A word may also view text that outlives the words (a literal); a copy views
-// its own buffer.
+// waits). The words view that buffer, so the words are filled in place and passed by
+// reference, never copied.
 struct CommandWords {
     CommandWords() = default;
-    CommandWords(std::string_view word1, std::string_view word2 = {}, std::string_view word3 = {},
-                 std::string_view word4 = {})
-        : w1(word1), w2(word2), w3(word3), w4(word4) {}
-    CommandWords(const CommandWords& other) { *this = other; }
-    CommandWords& operator=(const CommandWords& other);
+    CommandWords(const CommandWords&) = delete;
+    CommandWords& operator=(const CommandWords&) = delete;
 
     std::string_view w1, w2, w3, w4;
     // The words' characters, packed; four words of 19 characters fit.
@@ -34,8 +31,8 @@ void clearWord(std::string_view& w);
 void clearWords(CommandWords& words);
 
 // Reads one line, keeps its first 79 characters (the rest of the line is dropped),
-// lower-cases it and copies up to four words into the word slots. Slots without a word
-// keep what they held, so callers clear them first.
+// lower-cases it and copies up to four words into the word slots; slots without a word
+// are left empty.
 void readCommand(CommandWords& words);
 
 // Drops "a", "at", "of", "the", "to" and "with" from the first three positions, walking

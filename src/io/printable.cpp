@@ -20,10 +20,4 @@ std::size_t copyPrintable(std::string_view text, char* to) {
     return static_cast<std::size_t>(to - start);
 }
 
-std::string printable(std::string_view text) {
-    std::string out(text.size(), '\0');
-    out.resize(copyPrintable(text, out.data()));
-    return out;
-}
-
 }  // namespace ts

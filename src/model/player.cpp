@@ -64,6 +64,7 @@ void Player::showSpells() const {
          "| Spells                       |",
          "--------------------------------"});
     if (spellCount_ == 0) {
+        // A guard the game cannot reach: every circle starts with four spells.
         say("You know no spells.");
         return;
     }

@@ -21,6 +21,7 @@ void Room::exitOp(int i, std::string_view name) {
     } else if (name == "setMisc") {
         e.misc = 0;
     } else {
+        // A guard the game cannot reach: it names its changes through room.h's named wrappers only.
         say("Nothing here for now.");
     }
 }
@@ -30,7 +31,7 @@ int Room::exitQuery(int i, std::string_view name) const {
     if (name == "isLocked") return e.locked;
     if (name == "isClosed") return e.closed;
     if (name == "getMisc") return e.misc;
-    return -999;
+    return -999;  // a guard the game cannot reach: it asks through room.h's named wrappers only
 }
 
 }  // namespace ts
