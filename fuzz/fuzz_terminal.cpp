@@ -4,7 +4,8 @@
 //           for the editor), bits 3-4 COLUMNS and LINES, bit 5 a non-blocking terminal,
 //           bit 6 the keys pasted at once instead of typed one by one, bit 7 the input
 //           ended by a hang-up instead of Ctrl-D
-//   byte 1  bits 0-1 the locale, bits 2-3 TERM
+//   byte 1  bits 0-1 the locale, bits 2-3 TERM, bit 4 the draws left to the game's own
+//           generator (seeded from the clock) instead of planned
 //   byte 2  bits 0-2 the signal (none, a resize, a continue, a stop from the terminal,
 //           a stop no handler sees and its continue, a hang-up), bits 3-5 the window a
 //           resize gives
@@ -116,6 +117,7 @@ struct Setup {
     bool endByHangUp = false;
     const char* locale = "C";
     const char* term = nullptr;
+    bool ownDraws = false;
     Signal signal = Signal::kNone;
     winsize resizeTo{};
     std::size_t every = 0;
@@ -130,6 +132,7 @@ Setup readSetup(const std::uint8_t* h) {
     s.endByHangUp = (h[0] & 0x80) != 0;
     s.locale = kLocales[h[1] & 3];
     s.term = kTerms[(h[1] >> 2) & 3];
+    s.ownDraws = (h[1] & 0x10) != 0;
     const int signal = h[2] & 7;
     s.signal = signal <= 5 ? static_cast<Signal>(signal) : Signal::kNone;
     s.resizeTo = kWindows[(h[2] >> 3) & 7];
@@ -506,7 +509,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     draws.assign(f.draws.begin(), f.draws.end());
     nextDraw = 0;
-    ts::setDrawHook(plannedDraw);
+    ts::setDrawHook(setup.ownDraws ? nullptr : plannedDraw);
 
     // The terminal's thread takes no signal: each is meant for the game's thread.
     Typist typist(setup, f.input, master, slave);
