@@ -100,12 +100,11 @@ export async function paste(page, text) {
     if (/[\r\n]/.test(text)) await idle(page, before);
 }
 
-// Ctrl-D on an empty line: the end of the input, as at a console.
+// The end of the input, as Ctrl-D on an empty line ends it at a console: the page binds no
+// key to it (Ctrl-D is the browser's), so the tests end it through the page's test hook.
 export async function endInput(page) {
     const before = await reads(page);
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyD');
-    await page.keyboard.up('Control');
+    if (!await page.evaluate(() => window.thoughtsmith.endInput())) throw new Error('the game is not waiting for a line');
     await idle(page, before);
 }
 
