@@ -51,11 +51,14 @@ export async function openPage(browser, {draws} = {}) {
     const requests = [];
     page.on('request', (r) => requests.push(r.url()));
     let url = pathToFileURL(pagePath).href;
-    if (draws) url += `#draws=${draws.join(',')}`;
+    if (draws) url += planHash(draws);
     await page.goto(url, {waitUntil: 'load'});
     await idle(page);
     return {page, problems, requests};
 }
+
+// The page's test-only plan of the first game's draws, as its URL's fragment.
+export const planHash = (draws) => `#draws=${draws.join(',')}`;
 
 export async function reads(page) {
     return page.evaluate(() => window.thoughtsmith.reads);
@@ -69,6 +72,11 @@ export async function idle(page, afterReads = -1) {
 // The transcript element's text: what a terminal would show, lines entered included.
 export async function transcript(page) {
     return page.evaluate(() => window.thoughtsmith.text());
+}
+
+// Every game on the page, as "Save transcript" saves it.
+export async function everything(page) {
+    return page.evaluate(() => window.thoughtsmith.file());
 }
 
 export async function gameState(page) {
