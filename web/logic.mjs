@@ -1,5 +1,6 @@
 // The page's logic that needs no browser: decoding the game's output, handing the player's
-// lines to the game's reads, the session's history, splitting a paste into lines. page.js
+// lines to the game's reads, the session's history, splitting a paste into lines, the font
+// size, which line breaks are prose, the field's name, the kept session, the saved file. page.js
 // uses it in the page (assemble.mjs inlines it without its `export` words); the node tests
 // in test/logic.test.mjs use it as a module.
 
@@ -122,8 +123,9 @@ export const TEXT_SIZES = [0.8, 0.9, 1, 1.15, 1.3, 1.5, 1.75, 2];
 export const DEFAULT_TEXT_SIZE = 2;
 // A remembered step, or the default where there is none or it is no step.
 export function textSizeStep(stored) {
+    if (stored === null || !/^\d$/.test(stored)) return DEFAULT_TEXT_SIZE;
     const step = Number(stored);
-    return stored !== null && Number.isInteger(step) && step >= 0 && step < TEXT_SIZES.length ? step : DEFAULT_TEXT_SIZE;
+    return step < TEXT_SIZES.length ? step : DEFAULT_TEXT_SIZE;
 }
 
 // The field's accessible name: the question the prompt asks without its mark ("Cast which
