@@ -1,8 +1,8 @@
 // The page's logic that needs no browser: decoding the game's output, handing the player's
 // lines to the game's reads, the session's history, splitting a paste into lines, the font
-// size, which line breaks are prose, the field's name, the kept session, the saved file. page.js
-// uses it in the page (assemble.mjs inlines it without its `export` words); the node tests
-// in test/logic.test.mjs use it as a module.
+// size, which line breaks are prose, the field's name, the kept session, the saved file.
+// page.js uses it in the page (assemble.mjs inlines it without its `export` words); the
+// node tests in test/logic.test.mjs use it as a module.
 
 export const HISTORY_SIZE = 500;  // as the line editor at a console
 

@@ -79,6 +79,7 @@ let enteredAt = 0;
 let lines = [];
 let draws = [];
 let restoring = null;
+let restoredFrom = null;
 
 // --- The transcript: one box per game, in turns: a reply with its prompt and the line that
 // answers it. Only the last turn is inline, in one row with the field; the ones before are
@@ -129,7 +130,8 @@ function render(text) {
         if (soft[i]) {
             flushPlain();
             const brk = document.createElement('span');
-            brk.className = 'soft';
+            // A line that ends in a space needs no second one drawn.
+            brk.className = row.endsWith(' ') ? 'soft spaced' : 'soft';
             const nl = document.createElement('span');
             nl.textContent = '\n';
             brk.appendChild(nl);
@@ -429,7 +431,7 @@ function waitForPlayer() {
             drop(`${restoring.draws.length - draws.length} kept draw(s) were never made`);
             return;
         }
-        view.restored = performance.now() - restoring.started;
+        restoredFrom = restoring.started;
         restoring = null;
         fitFont();
     }
@@ -443,6 +445,10 @@ function waitForPlayer() {
     placeField();
     keepInView();
     const now = performance.now();
+    if (restoredFrom !== null) {
+        view.restored = now - restoredFrom;
+        restoredFrom = null;
+    }
     if (view.firstPrompt === null) view.firstPrompt = now;
     else view.lastAnswer = now - enteredAt;
     wakeIdle();
