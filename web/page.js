@@ -501,7 +501,15 @@ function pageFor(game) {
             overText.textContent = '';
             const said = document.createElement('span');
             said.className = 'said';
-            said.innerHTML = 'The game is over. <span class="keys">Press N or the button</span><span class="touch">Tap the button</span> for a new game; this one stays above it.';
+            // The hint that fits the device: a touch screen has no N key.
+            const hint = (className, text) => {
+                const span = document.createElement('span');
+                span.className = className;
+                span.textContent = text;
+                return span;
+            };
+            said.append('The game is over. ', hint('keys', 'Press N or the button'), hint('touch', 'Tap the button'),
+                        ' for a new game; this one stays above it.');
             overText.appendChild(said);
             if (failure) {
                 const failed = document.createElement('span');

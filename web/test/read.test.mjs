@@ -5,7 +5,7 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {pathToFileURL} from 'node:url';
-import {launch, pagePath, planHash, reference, typeLine, transcript, idle, reads, gameState, contrast} from './browser.mjs';
+import {launch, pagePath, planHash, reference, typeLine, transcript, idle, reads, gameState, endInput, contrast} from './browser.mjs';
 import {plans, plan} from './plans.mjs';
 
 let browser;
@@ -206,6 +206,10 @@ test('a phone, 390x844 with touch: command buttons of 44x44 px, a tap plays as t
     // The hints say nothing of keys a phone does not have.
     const hint = await page.evaluate(() => document.getElementById('hint').innerText);
     assert.doesNotMatch(hint, /Up and Down|N key|Press N/);
+    await endInput(page);
+    const end = await page.evaluate(() => document.getElementById('over').innerText);
+    assert.match(end, /The game is over\. Tap the button for a new game/);
+    assert.equal(await page.$eval('#pad', (p) => p.getClientRects().length), 0, 'no bar once the game is over');
     await page.close();
 
     const desktop = await open({width: 1280, height: 800});
