@@ -92,6 +92,7 @@ let pending = '';     // the game's output not yet on the page
 let lastLine = '';    // the last line printed, the field's name at a wait with no prompt
 let widest = 0;       // the game's widest line so far, in columns
 let atEnterWait = false;
+let nameSet = false;  // the prompt named the field for this wait
 
 function newTurn() {
     if (turn !== null) turn.className = 'turn done';
@@ -168,7 +169,6 @@ function showPrompt(prompt) {
     nameSet = true;
     atEnterWait = atEnterWait && /^\s*$/.test(prompt);
 }
-let nameSet = false;
 
 // The line entered, after its prompt. The player just typed it (or tapped it): it is not
 // read out again; the reply is.
