@@ -120,6 +120,21 @@ test('Back, then Forward, brings the game back; a new visit in the same tab star
     await page.close();
 });
 
+test('a tab the browser discarded brings its game back, though its navigation is a new one', async () => {
+    const {page, problems} = await openPage(browser, {draws: plans.none});
+    for (const line of ['1', '2', 'look']) await typeLine(page, line);
+    const before = await transcript(page);
+    // Headless Chromium discards no tab: the returning tab's flag is set as it would be.
+    await page.evaluateOnNewDocument(() => Object.defineProperty(document, 'wasDiscarded', {value: true}));
+    page.on('dialog', (d) => d.accept());
+    await page.goto(url, {waitUntil: 'load'});
+    await idle(page);
+    assert.equal(await page.evaluate(() => performance.getEntriesByType('navigation')[0].type), 'navigate');
+    assert.equal(await transcript(page), before);
+    assert.deepEqual(problems, []);
+    await page.close();
+});
+
 test('after the end a reload starts at the title menu, and so does a new tab', async () => {
     const quit = reference(['3', '', ''].join('\n'));
     const title = quit.transcript.slice(0, quit.transcript.indexOf('> ') + 2);
@@ -171,7 +186,7 @@ for (const [what, damage, why] of damaged) {
     });
 }
 
-test('Save transcript downloads every game on the page as UTF-8 text, exactly as the terminal showed it', async () => {
+test('Save transcript downloads every game on the page as UTF-8 text, exactly as the terminal showed it; a reload keeps only the last', async () => {
     const quit = reference(['3', '', ''].join('\n'));
     const {page, problems} = await openPage(browser, {draws: plans.noMonster});
     const dir = mkdtempSync(join(tmpdir(), 'thoughtsmith-download-'));
@@ -192,6 +207,9 @@ test('Save transcript downloads every game on the page as UTF-8 text, exactly as
     const saved = readFileSync(join(dir, files[0]), 'utf8');
     assert.equal(saved, `${quit.transcript}\n${second}`);
     assert.match(saved, /\| Thoughtsmith Demo \(Version 1\.06\) \|/);
+    // Reloaded, only the game in progress comes back, not the ended one above it.
+    await reload(page);
+    assert.equal(await everything(page), second);
     assert.deepEqual(problems, []);
     await page.close();
 });
