@@ -20,10 +20,10 @@ const phone = {width: 390, height: 844, isMobile: true, hasTouch: true, deviceSc
 
 const shots = widths.length > 0
     ? widths.map((width) => ({file: `web-${width}.png`, viewport: {width, height: width < 600 ? 800 : 900, isMobile: width < 600, hasTouch: width < 600},
-                              scheme: 'dark', play: battle, typing: 'aura'}))
+                              scheme: 'dark', play: battle, typing: 'sense'}))
     : [
         {file: 'web-desktop.png', viewport: {width: 1280, height: 800}, scheme: 'dark', play: battle, typing: 'illuminate'},
-        {file: 'web-phone.png', viewport: phone, scheme: 'light', play: battle, typing: 'aura'},
+        {file: 'web-phone.png', viewport: phone, scheme: 'light', play: battle, typing: 'sense'},
         {file: 'web-tutorial.png', viewport: phone, scheme: 'dark', play: tutorial, typing: ''},
     ];
 const browser = await launch();
