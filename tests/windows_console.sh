@@ -1,8 +1,9 @@
 #!/bin/sh
 # The Windows game at a real console: Wine started inside tmux gives it one, with the
 # console's own line mode. Plays the title menu, lights the cell, edits a command with
-# Left and Backspace, brings it back with Up, checks "café" comes back whole, and ends the
-# game with Ctrl-C, which must end it as it ends any console program (0xC000013A).
+# Left and Backspace, brings it back with Up, checks "café", "Жук" and "漢字" come back
+# whole, and ends the game with Ctrl-C, which must end it as it ends any console program
+# (0xC000013A).
 #   windows_console.sh WINE-RUN THOUGHTSMITH.EXE
 # Exit status: 0 passed, 1 failed, 77 skipped (no tmux).
 set -u
@@ -59,6 +60,12 @@ await "You eat the café"
 # Up brings the line back from the console's history.
 t send-keys -t game Up Enter
 await "You eat the café" 2
+# Cyrillic and CJK text, whatever the console's code page.
+for word in "Жук" "漢字"; do
+  t send-keys -t game -l "eat $word"
+  t send-keys -t game Enter
+  await "You eat the $word"
+done
 t send-keys -t game C-c
 i=0
 while [ ! -e "$work/status" ] && [ "$i" -lt 100 ]; do
@@ -67,4 +74,4 @@ while [ ! -e "$work/status" ] && [ "$i" -lt 100 ]; do
 done
 [ -e "$work/status" ] || fail "Ctrl-C did not end the game"
 [ "$(cat "$work/status")" = "status 58" ] || fail "Ctrl-C ended the game with $(cat "$work/status"), not 0xC000013A (58)"
-echo "the console test passed: menu, an edited line, history, café, Ctrl-C"
+echo "the console test passed: menu, an edited line, history, café, Жук, 漢字, Ctrl-C"
