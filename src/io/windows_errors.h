@@ -14,6 +14,7 @@ namespace ts::windows {
 // The descriptor's handle, or null when the descriptor is not open (a program started
 // without that stream has none).
 inline HANDLE handleOf(int fd) {
+    if (fd < 0) return nullptr;
     const std::intptr_t h = _get_osfhandle(fd);
     // -2: the C runtime's mark for a standard stream the process was started without.
     if (h == -1 || h == -2 || h == 0) return nullptr;
