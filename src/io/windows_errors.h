@@ -18,6 +18,8 @@ inline HANDLE handleOf(int fd) {
     const std::intptr_t h = _get_osfhandle(fd);
     // -2: the C runtime's mark for a standard stream the process was started without.
     if (h == -1 || h == -2 || h == 0) return nullptr;
+    // The C runtime hands the handle over as an integer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return reinterpret_cast<HANDLE>(h);
 }
 
