@@ -1,5 +1,6 @@
-// The standard streams on Windows: the handles behind descriptors 0 and 1 in binary mode,
-// the console window's front end when both are a console.
+// The standard streams on Windows: the handles behind descriptors 0 and 1, whose bytes pass
+// as they are; at a console window, its front end: the output whenever standard output is
+// the console (so its code page never garbles the text), the input when both streams are.
 #include <fcntl.h>
 #include <windows.h>
 
