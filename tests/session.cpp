@@ -1,9 +1,5 @@
 #include "session.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,6 +10,7 @@
 #include "io/console.h"
 #include "model/room_numbers.h"
 #include "model/world.h"
+#include "run_program.h"
 #include "test_seeds.h"
 
 namespace ts::test {
@@ -101,51 +98,10 @@ Session World::play(int room, std::string_view input, std::vector<int> draws) {
 }
 
 Session runExecutable(std::string_view input, Stdout where) {
-    char inputPath[] = "/tmp/thoughtsmith-inXXXXXX";
-    int inFd = mkstemp(inputPath);
-    if (inFd < 0) throw std::runtime_error("mkstemp failed");
-    {
-        std::ofstream f(inputPath, std::ios::binary);
-        f << input;
-    }
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-    if (where == Stdout::kReaderGone) {
-        close(pipeFds[0]);
-        pipeFds[0] = -1;
-    }
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(inFd, STDIN_FILENO);
-        if (where == Stdout::kClosed) {
-            close(STDOUT_FILENO);
-        } else if (where == Stdout::kFull) {
-            int full = open("/dev/full", O_WRONLY);
-            dup2(full, STDOUT_FILENO);
-        } else {
-            dup2(pipeFds[1], STDOUT_FILENO);
-        }
-        if (pipeFds[0] >= 0) close(pipeFds[0]);
-        close(pipeFds[1]);
-        close(inFd);
-        execl(THOUGHTSMITH_EXE, THOUGHTSMITH_EXE, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    close(inFd);
+    ProcessRun run = runProgram(input, Stdin::kFile, where);
     Session s;
-    char buf[4096];
-    ssize_t n;
-    if (pipeFds[0] >= 0) {
-        while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) {
-            s.output.append(buf, static_cast<std::size_t>(n));
-        }
-        close(pipeFds[0]);
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    s.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    unlink(inputPath);
+    s.output = std::move(run.output);
+    s.status = run.status;
     return s;
 }
 

@@ -1,9 +1,10 @@
 // Builds the one self-contained page: the template with the game's module, its WebAssembly
 // gzip'd in base64 (the page inflates it with the browser's DecompressionStream), the
-// page's logic and its script inlined.
+// page's logic and its script inlined, and an id of the build.
 //   node assemble.mjs TEMPLATE LOGIC_JS PAGE_JS GAME_JS GAME_WASM OUT
 import {readFileSync, writeFileSync} from 'node:fs';
 import {gzipSync, constants} from 'node:zlib';
+import {createHash} from 'node:crypto';
 
 const [template, logicJs, pageJs, gameJs, gameWasm, out] = process.argv.slice(2);
 if (!out) {
@@ -27,7 +28,11 @@ const inline = (text, what) => {
     if (text.toLowerCase().includes('</script')) fail(`${what} contains </script`);
     return text;
 };
+// The build's id: a game kept by another build of the page is not replayed by this one.
+const build = createHash('sha256').update(game).update(readFileSync(gameWasm)).update(logic)
+    .update(read(pageJs)).digest('hex').slice(0, 16);
 const parts = {
+    '/*@BUILD@*/': build,
     '/*@GAME_JS@*/': inline(game, gameJs),
     '/*@WASM_GZIP@*/': wasm,
     '/*@LOGIC_JS@*/': inline(logic, logicJs),

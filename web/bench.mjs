@@ -1,6 +1,7 @@
 // The browser edition's benchmark (not a test): the page's size raw and gzip'd, the time
 // from opening it to the first prompt in headless Chromium, the time from Enter to the next
-// prompt over a few hundred commands, and what a key costs while a command is typed.
+// prompt over a few hundred commands, what a key costs while a command is typed, and the
+// time a reload takes to bring back a kept game of 1,000 commands.
 //   node bench.mjs [OPENINGS] [COMMANDS] [KEYS]      (defaults 15, 300 and 400)
 // The page is build-web/thoughtsmith.html, or THOUGHTSMITH_PAGE.
 import {readFileSync} from 'node:fs';
@@ -100,6 +101,35 @@ try {
                 `keydown to input handled and laid out: median ${ms(median(handled))}, ` +
                 `95th percentile ${ms(percentile(handled, 0.95))}`);
     await page.close();
+
+    // Bringing a game back: 1,000 commands kept in the tab, replayed on a reload, from the
+    // start of the replay to the game waiting at its last prompt with the page laid out.
+    for (const viewport of [{width: 1280, height: 800}, {width: 390, height: 844, isMobile: true, hasTouch: true}]) {
+        const tab = await browser.newPage();
+        await tab.setViewport(viewport);
+        tab.on('dialog', (d) => d.accept());
+        await tab.goto(url, {waitUntil: 'load'});
+        await idle(tab);
+        await typeLine(tab, '1');
+        await typeLine(tab, '1');
+        const before = await reads(tab);
+        await tab.evaluate((lines) => {
+            const data = new DataTransfer();
+            data.setData('text/plain', lines.join('\n') + '\n');
+            document.getElementById('command').dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+        }, Array.from({length: 998}, (_, i) => cycle[i % cycle.length]));
+        await idle(tab, before);
+        const times = [];
+        for (let i = 0; i < 5; i++) {
+            await tab.reload({waitUntil: 'load'});
+            await idle(tab);
+            times.push(await tab.evaluate(() => window.thoughtsmith.restored));
+        }
+        const kept = await tab.evaluate(() => sessionStorage.getItem('thoughtsmith.game').length);
+        console.log(`a kept game of 1,000 commands brought back, ${viewport.width} px: median ${ms(median(times))} ` +
+                    `(min ${ms(Math.min(...times))}, max ${ms(Math.max(...times))}) of 5 reloads; kept as ${kb(kept)}`);
+        await tab.close();
+    }
 } finally {
     await browser.close();
 }

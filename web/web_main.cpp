@@ -3,7 +3,11 @@
 // game printed and hands it over with its line break; while the game waits for that line,
 // Asyncify keeps the page running.
 //
-// Run with the arguments `--draws V1,V2,...` (tests only), the game's draws come from that
+// Every random draw goes through one hook here, which reports its value to the page: the
+// page keeps them with the lines entered, to bring the game back after a reload. Run with
+// `--kept V1,V2,...`, the game's first draws are those values again (a value outside the
+// range asked for ends the game, reported to the page as a kept session that does not
+// fit), then the clock's. Run with `--draws V1,V2,...` (tests only), the draws come from that
 // plan instead of the clock, through the tests' draw planner (tests/draw_plan.h); a draw
 // beyond the plan, a planned value out of range, or a planned value never drawn is
 // reported to the page as a failure.
@@ -11,7 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
+#include <ctime>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -33,8 +37,9 @@ EM_JS(void, pageWrite, (const char* text, int size),
       { Module.page.write(HEAPU8.slice(text, text + size)); });
 EM_JS(void, pageSetPrompt, (const char* prompt, int size),
       { Module.page.setPrompt(UTF8ToString(prompt, size)); });
-EM_JS(void, pageEnded, (int status, const char* failure),
-      { Module.page.ended(status, UTF8ToString(failure)); });
+EM_JS(void, pageDrew, (int value), { Module.page.drew(value); });
+EM_JS(void, pageEnded, (int status, const char* failure, const char* misfit),
+      { Module.page.ended(status, UTF8ToString(failure), UTF8ToString(misfit)); });
 
 namespace {
 
@@ -70,6 +75,23 @@ class PageOutput : public std::streambuf {
     }
 };
 
+// A kept draw that the game, replaying the kept lines, asks for in another range.
+struct KeptDrawMisfit {
+    std::string what;
+};
+
+// The game's own generator, as randomInRange draws when no hook is set: seeded once from
+// the clock, reduced to 0..32767 before the modulo.
+int clockDraw(int lo, int hi) {
+    static bool seeded = false;
+    if (!seeded) {
+        std::srand(static_cast<unsigned>(std::time(nullptr)));
+        seeded = true;
+    }
+    int r = std::rand() % 32768;
+    return lo + r % (hi - lo + 1);
+}
+
 std::vector<int> parsePlan(std::string_view text) {
     std::vector<int> plan;
     while (!text.empty()) {
@@ -83,24 +105,42 @@ std::vector<int> parsePlan(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool planned = argc == 3 && std::string_view(argv[1]) == "--draws";
+    const std::string_view option = argc == 3 ? argv[1] : "";
+    const bool planned = option == "--draws";
+    const std::vector<int> kept = option == "--kept" ? parsePlan(argv[2]) : std::vector<int>();
     ts::test::DrawPlan plan(planned ? parsePlan(argv[2]) : std::vector<int>());
-    std::optional<ts::test::UsePlan> use;
-    if (planned) use.emplace(plan);
+    std::size_t given = 0;
+    ts::setDrawHook([&](int lo, int hi) {
+        int value = 0;
+        if (given < kept.size()) {
+            value = kept[given++];
+            if (value < lo || value > hi) {
+                throw KeptDrawMisfit{"kept draw " + std::to_string(value) + " outside " +
+                                     ts::test::rangeText({lo, hi})};
+            }
+        } else {
+            value = planned ? plan.take(lo, hi) : clockDraw(lo, hi);
+        }
+        pageDrew(value);
+        return value;
+    });
 
     PageInput input;
     PageOutput output;
     std::ostream out(&output);
     int status = 1;
     std::string failure;
+    std::string misfit;
     try {
         ts::Console console(input, out);
         status = ts::runGame(console);
     } catch (const ts::test::DrawPlanFault& fault) {
         failure = fault.what();
+    } catch (const KeptDrawMisfit& fault) {
+        misfit = fault.what;
     }
-    if (failure.empty()) failure = plan.unmadeText();
-    use.reset();
-    pageEnded(status, failure.c_str());
+    if (failure.empty() && misfit.empty()) failure = plan.unmadeText();
+    ts::setDrawHook({});
+    pageEnded(status, failure.c_str(), misfit.c_str());
     return status;
 }

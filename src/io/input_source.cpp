@@ -1,34 +1,9 @@
 #include "io/input_source.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <istream>
 
 namespace ts {
-
-std::size_t FdInput::read(char* buffer, std::size_t size) {
-    for (;;) {
-        ssize_t n = ::read(fd_, buffer, size);
-        if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            // A descriptor inherited in non-blocking mode: wait for it instead of failing.
-            pollfd p{fd_, POLLIN, 0};
-            poll(&p, 1, -1);
-            continue;
-        }
-        throw InputError{std::string("cannot read standard input: ") + std::strerror(errno)};
-    }
-}
-
-bool FdInput::ready() {
-    pollfd p{fd_, POLLIN, 0};
-    return poll(&p, 1, 0) > 0;
-}
 
 std::size_t StreamInput::read(char* buffer, std::size_t size) {
     std::streambuf* sb = in_.rdbuf();

@@ -51,11 +51,14 @@ export async function openPage(browser, {draws} = {}) {
     const requests = [];
     page.on('request', (r) => requests.push(r.url()));
     let url = pathToFileURL(pagePath).href;
-    if (draws) url += `#draws=${draws.join(',')}`;
+    if (draws) url += planHash(draws);
     await page.goto(url, {waitUntil: 'load'});
     await idle(page);
     return {page, problems, requests};
 }
+
+// The page's test-only plan of the first game's draws, as its URL's fragment.
+export const planHash = (draws) => `#draws=${draws.join(',')}`;
 
 export async function reads(page) {
     return page.evaluate(() => window.thoughtsmith.reads);
@@ -69,6 +72,11 @@ export async function idle(page, afterReads = -1) {
 // The transcript element's text: what a terminal would show, lines entered included.
 export async function transcript(page) {
     return page.evaluate(() => window.thoughtsmith.text());
+}
+
+// Every game on the page, as "Save transcript" saves it.
+export async function everything(page) {
+    return page.evaluate(() => window.thoughtsmith.file());
 }
 
 export async function gameState(page) {
@@ -100,12 +108,11 @@ export async function paste(page, text) {
     if (/[\r\n]/.test(text)) await idle(page, before);
 }
 
-// Ctrl-D on an empty line: the end of the input, as at a console.
+// The end of the input, as Ctrl-D on an empty line ends it at a console: the page binds no
+// key to it (Ctrl-D is the browser's), so the tests end it through the page's test hook.
 export async function endInput(page) {
     const before = await reads(page);
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyD');
-    await page.keyboard.up('Control');
+    if (!await page.evaluate(() => window.thoughtsmith.endInput())) throw new Error('the game is not waiting for a line');
     await idle(page, before);
 }
 

@@ -2,7 +2,9 @@
 // game's reads, the history, a paste split into lines, the fitted font size.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {outputDecoder, splitPaste, History, LineFeed, fittingFontSize} from '../logic.mjs';
+import {readFileSync} from 'node:fs';
+import {outputDecoder, splitPaste, History, LineFeed, fittingFontSize, softBreaks, fieldName, readKept, transcriptFile,
+        textSizeStep, DEFAULT_TEXT_SIZE} from '../logic.mjs';
 
 const bytes = (text) => new TextEncoder().encode(text);
 const text = (b) => new TextDecoder().decode(b);
@@ -73,13 +75,88 @@ test('lines reach the game in turn: waiting reads, lines entered early, reads sm
     assert.deepEqual(echoed, ['look', '1', 'abc']);
 });
 
-test('the font fits 54 columns into the width, between 11 and 15 px', () => {
+test('the font fits 54 columns into the width, from 11 px up to the reader\'s size', () => {
     const cases = [
-        [374, 0.602, 11.5],   // 390 px less the padding, DejaVu Sans Mono
-        [396, 0.602, 12.18],  // 412 px
-        [304, 0.602, 11],     // 320 px: 11 px, and the widest boxes wrap
-        [1200, 0.602, 15],
-        [374, 0.5, 13.85],    // a narrower font fits a larger size
+        [374, 0.602, 16, 11.5],   // 390 px less the padding, DejaVu Sans Mono
+        [396, 0.602, 16, 12.18],  // 412 px
+        [304, 0.602, 16, 11],     // 320 px: 11 px, and the widest boxes wrap
+        [1200, 0.602, 16, 16],    // the reader's default size
+        [1888, 0.602, 24, 24],    // a reader's 24 px, uncapped on a wide screen
+        [374, 0.5, 16, 13.85],    // a narrower font fits a larger size
     ];
-    for (const [width, ratio, size] of cases) assert.equal(fittingFontSize(width, ratio), size, `${width} px, ratio ${ratio}`);
+    for (const [width, ratio, max, size] of cases) assert.equal(fittingFontSize(width, ratio, max), size, `${width} px, ratio ${ratio}`);
+});
+
+test('the remembered text size: a step of the control, or the default', () => {
+    for (const [stored, step] of [[null, DEFAULT_TEXT_SIZE], ['4', 4], ['0', 0], ['8', DEFAULT_TEXT_SIZE], ['1.5', DEFAULT_TEXT_SIZE], ['', DEFAULT_TEXT_SIZE], ['x', DEFAULT_TEXT_SIZE]]) {
+        assert.equal(textSizeStep(stored), step, JSON.stringify(stored));
+    }
+});
+
+// The line breaks softBreaks draws as spaces, shown as ' / ' in the joined text.
+const joined = (text) => {
+    const lines = text.split('\n');
+    const soft = softBreaks(lines);
+    return lines.map((l, i) => l + (i === lines.length - 1 ? '' : soft[i] ? ' / ' : '\n')).join('');
+};
+
+test('prose: the breaks inside a paragraph are soft; boxes, rules, menus, lists and headings stay', () => {
+    const cases = [
+        // A paragraph wrapped by the game, and the sentence that ends it.
+        ['You are in a small, cramped prison cell that reeks of\nfilth and decay.  In the weak light that seeps in from\nthe corridor, you can make out the remains of a former\nprisoner lying on the floor.\nTo the north is the door to the cell, the only exit\nthat you can see.',
+         'You are in a small, cramped prison cell that reeks of / filth and decay.  In the weak light that seeps in from / the corridor, you can make out the remains of a former / prisoner lying on the floor.\nTo the north is the door to the cell, the only exit / that you can see.'],
+        // A room's name after the line that leads there is a heading.
+        ['You leave the dungeon behind and ascend the stairs.\n2nd floor - north hallway\n\nYou stand in a stone corridor which runs from east to west,\nat the top of a flight of stairs leading down to the dungeon.',
+         'You leave the dungeon behind and ascend the stairs.\n2nd floor - north hallway\n\nYou stand in a stone corridor which runs from east to west, / at the top of a flight of stairs leading down to the dungeon.'],
+        // The battle table and a menu.
+        ['-'.repeat(54) + '\n Thessaline            | Oruvane Acolyte\n' + '-'.repeat(54) + '\n LP : 35                  LP : 15\n\n1. Attack \n2. Cast a spell', null],
+        // A box, a grid, a short list.
+        ['-------------\n| 9 | 5 | 3 |\n-------------\nYou pick up the red potions.\nYou pick up the blue potion.', null],
+        ['OVERVIEW:\nThoughtsmith is a text-based role-playing and adventure game. You play\nthe main character of the story.',
+         'OVERVIEW:\nThoughtsmith is a text-based role-playing and adventure game. You play / the main character of the story.'],
+    ];
+    for (const [text, want] of cases) assert.equal(joined(text), want ?? text);
+});
+
+test('the tutorial\'s OVERVIEW paragraph is one paragraph', () => {
+    const page = readFileSync(new URL('../../src/tutorial/tutorial_pages.cpp', import.meta.url), 'utf8');
+    const start = page.indexOf('"OVERVIEW:",');
+    const lines = [...page.slice(start, page.indexOf('"",', start)).matchAll(/"(.*)",/g)].map((m) => m[1]).slice(1);
+    assert.equal(lines.length, 7);
+    assert.deepEqual(softBreaks(lines), [true, true, true, true, true, true]);
+});
+
+test('the field\'s name: the prompt\'s question, Command at a bare mark, the last line at a wait', () => {
+    const cases = [
+        ['Now choose your destiny > ', '', 'Now choose your destiny'],
+        ['Cast which spell > ', 'x', 'Cast which spell'],
+        ['What is the missing number > ', '', 'What is the missing number'],
+        ['> ', 'Dungeon cell', 'Command'],
+        ['', 'Press ENTER to continue...', 'Press ENTER to continue...'],
+        ['', '', 'Command'],
+    ];
+    for (const [prompt, last, name] of cases) assert.equal(fieldName(prompt, last), name, JSON.stringify(prompt));
+});
+
+test('a kept session reads back only whole and from this build', () => {
+    const good = JSON.stringify({build: 'b1', lines: ['1', '', 'look'], draws: [1, 5, -2]});
+    assert.deepEqual(readKept(good, 'b1'), {lines: ['1', '', 'look'], draws: [1, 5, -2]});
+    const bad = [
+        [good, 'b2', /another build/],
+        ['{"build": "b1", "lines": [', 'b1', /damaged/],
+        ['null', 'b1', /damaged/],
+        ['{"build": "b1", "lines": "look", "draws": []}', 'b1', /damaged/],
+        ['{"build": "b1", "lines": ["a\\nb"], "draws": []}', 'b1', /damaged/],
+        ['{"build": "b1", "lines": [], "draws": [1.5]}', 'b1', /damaged/],
+        ['{"build": "b1", "lines": [], "draws": [1e12]}', 'b1', /damaged/],
+        ['{"build": "b1", "lines": []}', 'b1', /damaged/],
+    ];
+    for (const [text, build, why] of bad) assert.throws(() => readKept(text, build), why, text);
+});
+
+test('the saved file: each game whole, one blank line between two', () => {
+    assert.equal(transcriptFile(['a\n> 3\n', '> 1\n', '> ']), 'a\n> 3\n\n> 1\n\n> ');
+    // A game that ended at a prompt (its input ended) still gets its own line.
+    assert.equal(transcriptFile(['> ', '> ']), '> \n\n> ');
+    assert.equal(transcriptFile(['only']), 'only');
 });

@@ -1,4 +1,5 @@
-// The page itself: opened from disk it asks for nothing and stores nothing; its
+// The page itself: opened from disk it asks for nothing and keeps only the game in progress
+// for its tab; its
 // accessibility contract; phones with touch; leaving while a game is on; both colour
 // schemes; reduced motion.
 import {test, before, after} from 'node:test';
@@ -7,7 +8,8 @@ import {statSync, mkdtempSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {launch, openPage, pagePath, typeLine, transcript, idle, gameState, contrast} from './browser.mjs';
+import {launch, openPage, pagePath, planHash, typeLine, transcript, idle, gameState, endInput, contrast} from './browser.mjs';
+import {plans, plan} from './plans.mjs';
 
 let browser;
 before(async () => {
@@ -104,17 +106,24 @@ test('a click that selects nothing focuses the field; a selection stays for copy
     await page.close();
 });
 
-test('playing stores nothing: no cookies, no local or session storage, no databases', async () => {
-    const {page, problems} = await openPage(browser);
-    for (const line of ['1', '1', 'look', 'i']) await typeLine(page, line);
+test('playing keeps only this tab\'s game, its lines and draws: no cookies, no local storage, no databases', async () => {
+    const {page, problems} = await openPage(browser, {draws: plan(plans.noMonster)});
+    for (const line of ['1', '1', 'cast unlock', 'open door', 'n', 'open door', 'n', 'look', 'i']) await typeLine(page, line);
     const stored = await page.evaluate(async () => ({
         cookie: document.cookie,
         local: localStorage.length,
-        session: sessionStorage.length,
+        session: Object.keys(sessionStorage),
+        kept: JSON.parse(sessionStorage.getItem(sessionStorage.key(0))),
         databases: (await indexedDB.databases()).length,
         caches: (await caches.keys()).length,
     }));
-    assert.deepEqual(stored, {cookie: '', local: 0, session: 0, databases: 0, caches: 0});
+    assert.match(stored.kept.build, /^[0-9a-f]{16}$/);
+    delete stored.kept.build;
+    assert.deepEqual(stored, {
+        cookie: '', local: 0, session: ['thoughtsmith.game'], databases: 0, caches: 0,
+        // No game text: the lines entered and the values drawn.
+        kept: {lines: ['1', '1', 'cast unlock', 'open door', 'n', 'open door', 'n', 'look', 'i'], draws: plans.noMonster},
+    });
     assert.deepEqual(problems, []);
     await page.close();
 });
@@ -139,14 +148,20 @@ async function geometry(page) {
         const lines = [];
         let start = null;
         let text = '';
+        let softBefore = false;
         const range = document.createRange();
         const close = (node, offset) => {
+            const soft = node.parentElement.parentElement?.classList.contains('soft') ?? false;
             range.setStart(start.node, start.offset);
             range.setEnd(node, offset);
             const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
             const rects = [...range.getClientRects()];
-            lines.push({text, rows: tops.size, right: Math.max(0, ...rects.map((r) => r.right)),
+            // In a paragraph reflowed on a narrow screen: a line break drawn as a space before
+            // or after it.
+            const reflowed = (soft || softBefore) && document.getElementById('screen').classList.contains('reflow');
+            lines.push({text, rows: tops.size, reflowed, right: Math.max(0, ...rects.map((r) => r.right)),
                         bottom: Math.max(0, ...rects.map((r) => r.bottom))});
+            softBefore = soft;
         };
         for (const node of nodes) {
             for (let i = 0; i <= node.length; i++) {
@@ -195,7 +210,7 @@ for (const [width, height] of [[390, 844], [412, 915]]) {
         const problems = [];
         page.on('pageerror', (e) => problems.push(e.message));
         await page.goto(pathToFileURL(earlier).href);
-        await page.goto(`${url}#draws=1,5`, {waitUntil: 'load'});
+        await page.goto(url + planHash(plans.monster('acolyte')), {waitUntil: 'load'});
         await idle(page);
         await page.evaluate(() => document.getElementById('command').blur());
         await page.tap('#screen');
@@ -209,8 +224,9 @@ for (const [width, height] of [[390, 844], [412, 915]]) {
         assert.deepEqual(g.outside, [], 'nothing lies outside the window');
         assert.ok(g.scrollWidth <= g.width, `no sideways scrolling (${g.scrollWidth} > ${g.width})`);
         assert.ok(g.fontSize >= 11, `font ${g.fontSize} px`);
-        const wrapped = g.lines.filter((l) => l.text.length <= 54 && l.rows !== 1);
-        assert.deepEqual(wrapped.map((l) => l.text), [], 'every line of 54 columns or fewer (the boxes) on one row');
+        const wrapped = g.lines.filter((l) => !l.reflowed && l.text.length <= 54 && l.rows !== 1);
+        assert.deepEqual(wrapped.map((l) => l.text), [], 'every line of 54 columns or fewer outside prose (the boxes) on one row');
+        assert.ok(g.lines.some((l) => l.reflowed), 'the prose is reflowed');
         assert.ok(g.lines.every((l) => l.right <= g.width + 0.5), 'every line within the width');
         assert.ok(g.field.top >= 0 && g.field.bottom <= g.height, `the field in view (${g.field.top}..${g.field.bottom} of ${g.height})`);
         assert.ok(g.field.right - g.field.left >= 100, 'the field has room to type in');
@@ -226,7 +242,7 @@ for (const [width, height] of [[390, 844], [412, 915]]) {
         // A sideways swipe from the edge does not go back to the page before.
         await drag(page, [5, height / 2], [width - 10, height / 2]);
         await new Promise((r) => setTimeout(r, 1000));
-        assert.deepEqual(await page.evaluate(() => [window.scrollX, location.href]), [0, `${url}#draws=1,5`]);
+        assert.deepEqual(await page.evaluate(() => [window.scrollX, location.href]), [0, url + planHash(plans.monster('acolyte'))]);
         await page.tap('#screen');
         await typeLine(page, '1');
         const again = await geometry(page);
@@ -244,7 +260,7 @@ for (const [width, height] of [[390, 844], [412, 915]]) {
     });
 }
 
-test('the width: from 320 px up nothing is cut off, and 54 columns fit where 11 px allow', async () => {
+test('the width: from 320 px up nothing lies outside, and 54 columns fit where 11 px allow', async () => {
     const page = await browser.newPage();
     await page.goto(url, {waitUntil: 'load'});
     await idle(page);
@@ -256,7 +272,7 @@ test('the width: from 320 px up nothing is cut off, and 54 columns fit where 11 
         const g = await geometry(page);
         assert.deepEqual(g.outside, [], `${width}: nothing outside`);
         assert.ok(g.scrollWidth <= width, `${width}: no sideways scrolling`);
-        assert.ok(g.fontSize >= 11 && g.fontSize <= 15, `${width}: font ${g.fontSize}`);
+        assert.ok(g.fontSize >= 11 && g.fontSize <= 16, `${width}: font ${g.fontSize} (the default 16 px at most)`);
         const column = await page.evaluate(() => {
             const s = document.getElementById('screen');
             const probe = document.createElement('span');
@@ -280,7 +296,7 @@ test('leaving asks while a game is in progress, not before it begins nor after i
         dialogs.push(d.type());
         await d.accept();
     });
-    await page.goto(`${url}#draws=`, {waitUntil: 'load'});
+    await page.goto(url + planHash(plans.none), {waitUntil: 'load'});
     await idle(page);
     await page.click('#screen');
     await page.reload({waitUntil: 'load'});
@@ -290,10 +306,11 @@ test('leaving asks while a game is in progress, not before it begins nor after i
     await page.reload({waitUntil: 'load'});
     await idle(page);
     assert.deepEqual(dialogs, ['beforeunload'], 'a game in progress asks');
-    await typeLine(page, '3');
-    await typeLine(page, '');
+    assert.match(await transcript(page), /Now choose your destiny > $/, 'and, reloaded, comes back');
+    await endInput(page);
     assert.equal((await gameState(page)).state, 'over');
     await page.reload({waitUntil: 'load'});
+    await idle(page);
     assert.deepEqual(dialogs, ['beforeunload'], 'a game over does not ask');
     await page.close();
 });
@@ -320,7 +337,7 @@ for (const scheme of ['dark', 'light']) {
     test(`every text at least 4.5:1 against its background, ${scheme} scheme`, async () => {
         const page = await browser.newPage();
         await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
-        await page.goto(`${url}#draws=7`, {waitUntil: 'load'});
+        await page.goto(url + planHash(plans.neverDrawn), {waitUntil: 'load'});
         await idle(page);
         await page.keyboard.type('3');
         const seen = await colours(page);
@@ -330,7 +347,7 @@ for (const scheme of ['dark', 'light']) {
         assert.equal((await gameState(page)).state, 'over');
         seen.push(...await colours(page));
         const whats = new Set(seen.map((s) => s.what));
-        for (const what of ['H1', 'P', 'turn', 'command', 'said', 'failure', 'new-game']) {
+        for (const what of ['H1', 'keys', 'turn', 'command', 'said', 'failure', 'new-game', 'save', 'larger']) {
             assert.ok(whats.has(what) || [...whats].some((w) => w.includes(what)), `${what} measured (${[...whats]})`);
         }
         const low = seen.map((s) => ({...s, ratio: contrast(rgb(s.color), rgb(s.background))})).filter((s) => s.ratio < 4.5);
@@ -359,7 +376,7 @@ test('reduced motion: nothing animates, the caret stays lit', async () => {
 });
 
 test('a screenshot mid-game, kept outside the repository', async () => {
-    const {page, problems} = await openPage(browser, {draws: [2, 1]});
+    const {page, problems} = await openPage(browser, {draws: plans.noMonster});
     for (const line of ['1', '1', 'cast unlock', 'open door', 'n', 'search floor', 'open door', 'n', 'cast translate', 'read sign']) {
         await typeLine(page, line);
     }

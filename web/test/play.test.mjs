@@ -3,7 +3,8 @@
 // Each run's transcript is compared, line for line, with the native build's typed one.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {launch, openPage, reference, typeAll, typeLine, paste, endInput, idle, reads, transcript, gameState} from './browser.mjs';
+import {plans, plan} from './plans.mjs';
+import {launch, openPage, reference, typeAll, typeLine, paste, endInput, idle, reads, transcript, everything, gameState} from './browser.mjs';
 
 let browser;
 before(async () => {
@@ -36,7 +37,7 @@ const longLine = 'look at the ' + 'very '.repeat(20) + 'old wall';
 
 test('the field: native editing keys, Up and Down through this session, a line wider than the window', async () => {
     const ref = reference(['1', '1', 'cast unlock', 'open door', 'open door', 'look', 'look', longLine, 'i', 'look', ''].join('\n'));
-    const {page, problems} = await openPage(browser, {draws: []});
+    const {page, problems} = await openPage(browser, {draws: plans.none});
     await typeLine(page, '1');
     await typeLine(page, '1');
     await page.keyboard.type('cast unlck');
@@ -87,7 +88,7 @@ test('the field: native editing keys, Up and Down through this session, a line w
 
 test('pasted lines are read in turn, each shown after its prompt; the first completes the typed text', async () => {
     const ref = reference(['1', '3', 'cast illuminate', '', 'cast history', ''].join('\n'));
-    const {page, problems} = await openPage(browser, {draws: []});
+    const {page, problems} = await openPage(browser, {draws: plans.none});
     await paste(page, '1\r\n3\n');
     await page.keyboard.type('castate');
     await press(page, 'ArrowLeft', 'ArrowLeft', 'ArrowLeft');
@@ -104,7 +105,7 @@ test('pasted lines are read in turn, each shown after its prompt; the first comp
 
 test('the ENTER wait takes one character; the rest of its line goes to the next read', async () => {
     const ref = reference(['2', '1', 'abc', '5', '@status 1', ''].join('\n'));
-    const {page, problems} = await openPage(browser, {draws: []});
+    const {page, problems} = await openPage(browser, {draws: plans.none});
     await typeAll(page, ref);
     await finish(page, problems, ref);
     assert.match((await transcript(page)), /Press ENTER to continue\.\.\.\nabc\n/);
@@ -112,8 +113,9 @@ test('the ENTER wait takes one character; the rest of its line goes to the next 
 });
 
 test('a battle in the hallway, fought to the end with planned draws', async () => {
-    const ref = reference(['1', '1', 'cast unlock', 'open door', 'n', 'open door', '@draws 1 5', 'n',
-                           '2', '@draws 2', 'aura', '@draws 12 4 8', '1', 'i', ''].join('\n'));
+    const draws = (...events) => `@draws ${plan(...events).join(' ')}`;
+    const ref = reference(['1', '1', 'cast unlock', 'open door', 'n', 'open door', draws(plans.monster('acolyte')), 'n',
+                           '2', draws(plans.openingBlast(2)), 'aura', draws(plans.attack(12, 4), plans.search(8)), '1', 'i', ''].join('\n'));
     const {page, problems} = await openPage(browser, {draws: ref.draws});
     await typeAll(page, ref);
     await finish(page, problems, ref);
@@ -123,10 +125,10 @@ test('a battle in the hallway, fought to the end with planned draws', async () =
     await page.close();
 });
 
-test('after an ending, N or the button starts a new game at the title menu with clock draws', async () => {
+test('after an ending, N or the button starts a new game below it, at the title menu with clock draws', async () => {
     const quit = reference(['3', '', ''].join('\n'));
     const title = quit.transcript.slice(0, quit.transcript.indexOf('> ') + 2);
-    const {page, problems} = await openPage(browser, {draws: []});
+    const {page, problems} = await openPage(browser, {draws: plans.none});
     await typeAll(page, quit);
     assert.equal((await gameState(page)).state, 'over');
 
@@ -134,6 +136,9 @@ test('after an ending, N or the button starts a new game at the title menu with 
     await idle(page, 0);
     assert.deepEqual(await gameState(page), {state: 'reading', status: null, failure: '', reads: 1, games: 2});
     assert.equal(await transcript(page), title);
+    // The ended game stays above the new one, after a separator.
+    assert.equal(await everything(page), `${quit.transcript}\n${title}`);
+    assert.equal(await page.$$eval('#transcript hr', (hrs) => hrs.length), 1);
     // The plan was for the first game only: entering a hallway draws from the clock.
     for (const line of ['1', '1', 'cast unlock', 'open door', 'n', 'open door', 'n']) await typeLine(page, line);
     assert.match((await transcript(page)), /2nd floor - north hallway/);
@@ -143,10 +148,12 @@ test('after an ending, N or the button starts a new game at the title menu with 
     assert.equal((await gameState(page)).state, 'over');
 
     assert.equal(await page.$eval('#over', (e) => e.hidden), false);
+    const second = await transcript(page);
     await page.click('#new-game');
     await idle(page, 0);
     assert.equal((await gameState(page)).games, 3);
     assert.equal(await transcript(page), title);
+    assert.equal(await everything(page), `${quit.transcript}\n${second}\n\n${title}`, 'one blank line between two games');
     assert.equal(await page.$eval('#over', (e) => e.hidden), true);
     assert.deepEqual(await field(page), {value: '', focused: true}, 'the field has the focus again');
     assert.deepEqual(problems, []);
@@ -155,20 +162,20 @@ test('after an ending, N or the button starts a new game at the title menu with 
 
 // A plan that does not fit the game fails the run, as it fails a native test.
 const brokenPlans = [
-    {draws: [7], input: ['3', ''], failure: /^1 planned random draw\(s\) were never made$/},
-    {draws: [], input: ['1', '1', 'cast unlock', 'open door', 'n', 'open door', 'n'], failure: /^unplanned random draw in \d+\.\.\d+$/},
-    {draws: [99, 1], input: ['1', '1', 'cast unlock', 'open door', 'n', 'open door', 'n'], failure: /^planned draw 99 outside \d+\.\.\d+$/},
+    {draws: plans.neverDrawn, input: ['3', ''], failure: /^1 planned random draw\(s\) were never made$/},
+    {draws: plans.none, input: ['1', '1', 'cast unlock', 'open door', 'n', 'open door', 'n'], failure: /^unplanned random draw in \d+\.\.\d+$/},
+    {draws: plans.outOfRange, input: ['1', '1', 'cast unlock', 'open door', 'n', 'open door', 'n'], failure: /^planned draw 99 outside \d+\.\.\d+$/},
 ];
-for (const plan of brokenPlans) {
-    test(`a broken draw plan is reported: ${plan.failure.source}`, async () => {
-        const {page} = await openPage(browser, {draws: plan.draws});
-        for (const line of plan.input) {
+for (const broken of brokenPlans) {
+    test(`a broken draw plan is reported: ${broken.failure.source}`, async () => {
+        const {page} = await openPage(browser, {draws: broken.draws});
+        for (const line of broken.input) {
             if ((await gameState(page)).state === 'over') break;
             await typeLine(page, line);
         }
         const state = await gameState(page);
         assert.equal(state.state, 'over');
-        assert.match(state.failure, plan.failure);
+        assert.match(state.failure, broken.failure);
         assert.ok((await page.$eval('#over', (e) => e.textContent)).includes(`Test failure: ${state.failure}`));
         assert.doesNotMatch(await transcript(page), /Test failure/);
         await page.close();

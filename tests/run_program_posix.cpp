@@ -1,0 +1,85 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "run_program.h"
+
+namespace ts::test {
+
+namespace {
+
+std::string readToEnd(int fd) {
+    std::string text;
+    char buf[65536];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    close(fd);
+    return text;
+}
+
+// A file holding `input`, already unlinked, read from its start.
+int inputFile(std::string_view input) {
+    char path[] = "/tmp/thoughtsmith-inXXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0) throw std::runtime_error("cannot make the input file");
+    unlink(path);
+    for (std::size_t done = 0; done < input.size();) {
+        ssize_t n = ::write(fd, input.data() + done, input.size() - done);
+        if (n <= 0) throw std::runtime_error("cannot write the input");
+        done += static_cast<std::size_t>(n);
+    }
+    lseek(fd, 0, SEEK_SET);
+    return fd;
+}
+
+}  // namespace
+
+bool haveFullDevice() {
+    return access("/dev/full", W_OK) == 0;
+}
+
+ProcessRun runProgram(std::string_view input, Stdin in, Stdout where) {
+    const int inFd = in == Stdin::kFile ? inputFile(input) : -1;
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
+    // A small pipe fills after a few answers.
+    fcntl(out[1], F_SETPIPE_SZ, 4096);
+    if (where == Stdout::kReaderGone) close(out[0]);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(STDIN_FILENO);
+        // The lowest free descriptor is standard input's.
+        if (in == Stdin::kFile) dup2(inFd, STDIN_FILENO);
+        if (in == Stdin::kDirectory) open("/", O_RDONLY | O_DIRECTORY);
+        if (in == Stdin::kWriteOnly) open("/dev/null", O_WRONLY);
+        dup2(err[1], STDERR_FILENO);
+        if (where == Stdout::kClosed) close(STDOUT_FILENO);
+        if (where == Stdout::kFull) dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        if (where == Stdout::kPipe || where == Stdout::kReaderGone) dup2(out[1], STDOUT_FILENO);
+        for (int fd : {inFd, where == Stdout::kReaderGone ? -1 : out[0], out[1], err[0], err[1]})
+            if (fd > STDERR_FILENO) close(fd);
+        execl(THOUGHTSMITH_EXE, THOUGHTSMITH_EXE, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (inFd >= 0) close(inFd);
+    close(out[1]);
+    close(err[1]);
+    ProcessRun run;
+    // Both pipes at once, so that neither fills while the other is read.
+    std::thread errors([&] { run.errors = readToEnd(err[0]); });
+    if (where == Stdout::kPipe) {
+        run.output = readToEnd(out[0]);
+    } else if (where != Stdout::kReaderGone) {
+        close(out[0]);
+    }
+    errors.join();
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return run;
+}
+
+}  // namespace ts::test
