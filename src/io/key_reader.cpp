@@ -42,10 +42,6 @@ constexpr KnownSequence kKnownSequences[] = {
 // Longer sequences are read to their end but not kept: none of them is known.
 constexpr std::size_t kLongestKnown = 5;
 
-bool onlyDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 }  // namespace
 
 void KeyReader::put(unsigned char byte, std::vector<Key>& keys) {
@@ -119,6 +115,7 @@ void KeyReader::escape(unsigned char byte, std::vector<Key>& keys) {
             state_ = byte == '[' ? State::Csi : State::Ss3;
             sequence_.assign(1, static_cast<char>(byte));
             tooLong_ = false;
+            number_ = Number::None;
             return;
         case ']':  // OSC
         case 'P':  // DCS
@@ -161,7 +158,9 @@ void KeyReader::sequence(unsigned char byte, std::vector<Key>& keys) {
     if (csi && sequence_ == "[" && byte == '[') final = false;
     if (csi && sequence_ == "[[") final = true;
     // rxvt ends a key with Shift by $ after its number (Esc [ 3 $, Shift-Delete).
-    if (csi && byte == '$' && onlyDigits(std::string_view(sequence_).substr(1))) final = true;
+    const bool digit = byte >= '0' && byte <= '9';
+    if (csi && byte == '$' && number_ == Number::Digits) final = true;
+    number_ = digit && number_ != Number::Other ? Number::Digits : Number::Other;
     if (sequence_.size() < kLongestKnown) {
         sequence_.push_back(static_cast<char>(byte));
     } else {

@@ -72,6 +72,9 @@ class KeyReader {
     // editor knows.
     std::string sequence_;
     bool tooLong_ = false;
+    // What the sequence's parameters are so far: nothing, a number, or anything else.
+    enum class Number { None, Digits, Other };
+    Number number_ = Number::None;
     int mouseBytesLeft_ = 0;
     // The next character decoded is pressed with Alt.
     bool altNext_ = false;
