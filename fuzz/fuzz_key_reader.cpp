@@ -14,7 +14,7 @@
 namespace {
 
 bool isText(const ts::Key& key) {
-    return key.kind == ts::Key::Kind::Character && key.c >= 0x20 && key.c != 0x7f;
+    return key.kind == ts::Key::Kind::kCharacter && key.c >= 0x20 && key.c != 0x7f;
 }
 
 std::wstring textOf(const std::vector<ts::Key>& keys) {

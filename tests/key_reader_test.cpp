@@ -31,13 +31,13 @@ std::string describe(const std::vector<Key>& keys) {
             c = code;
         }
         switch (key.kind) {
-            case Key::Kind::Character:
+            case Key::Kind::kCharacter:
                 text += key.c < 0x20 || key.c == 0x7f ? "<" + c + ">" : c;
                 break;
-            case Key::Kind::Alt:
+            case Key::Kind::kAlt:
                 text += "<Alt-" + c + ">";
                 break;
-            case Key::Kind::Edit:
+            case Key::Kind::kEdit:
                 text += std::string("<") + kEditNames[static_cast<int>(key.edit)] + ">";
                 break;
         }

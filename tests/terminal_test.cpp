@@ -783,9 +783,12 @@ TEST(Terminal, NonBlockingTerminalAnswersAllTypeAhead) {
     ASSERT_TRUE(t.waitForSleepIn("7 ", -1));
     std::string keys = "1\r1\r";
     for (int i = 0; i < 300; ++i) keys += "help\r";
+    // Counted before the keys go: the game may be asleep again, for good, before a count
+    // taken after them.
+    const long sleeps = t.sleeps();
     t.send(keys + "quit\r");
     // Nothing is read from the screen meanwhile: the game waits for it in poll.
-    ASSERT_TRUE(t.waitForSleepIn("7 ", t.sleeps()));
+    ASSERT_TRUE(t.waitForSleepIn("7 ", sleeps));
     for (int i = 0; i < 300; ++i) {
         ASSERT_TRUE(t.waitFor("For further help, type 'tutorial'")) << "answer " << i;
     }

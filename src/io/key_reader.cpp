@@ -31,13 +31,13 @@ struct KnownSequence {
     EditKey key;
 };
 constexpr KnownSequence kKnownSequences[] = {
-    {"[A", EditKey::Up},          {"OA", EditKey::Up},           {"[B", EditKey::Down},
-    {"OB", EditKey::Down},        {"[C", EditKey::Right},        {"OC", EditKey::Right},
-    {"[D", EditKey::Left},        {"OD", EditKey::Left},         {"[H", EditKey::Home},
-    {"OH", EditKey::Home},        {"[1~", EditKey::Home},        {"[7~", EditKey::Home},
-    {"[F", EditKey::End},         {"OF", EditKey::End},          {"[4~", EditKey::End},
-    {"[8~", EditKey::End},        {"[3~", EditKey::Delete},      {"[1;5D", EditKey::WordLeft},
-    {"[1;3D", EditKey::WordLeft}, {"[1;5C", EditKey::WordRight}, {"[1;3C", EditKey::WordRight},
+    {"[A", EditKey::kUp},          {"OA", EditKey::kUp},           {"[B", EditKey::kDown},
+    {"OB", EditKey::kDown},        {"[C", EditKey::kRight},        {"OC", EditKey::kRight},
+    {"[D", EditKey::kLeft},        {"OD", EditKey::kLeft},         {"[H", EditKey::kHome},
+    {"OH", EditKey::kHome},        {"[1~", EditKey::kHome},        {"[7~", EditKey::kHome},
+    {"[F", EditKey::kEnd},         {"OF", EditKey::kEnd},          {"[4~", EditKey::kEnd},
+    {"[8~", EditKey::kEnd},        {"[3~", EditKey::kDelete},      {"[1;5D", EditKey::kWordLeft},
+    {"[1;3D", EditKey::kWordLeft}, {"[1;5C", EditKey::kWordRight}, {"[1;3C", EditKey::kWordRight},
 };
 // Longer sequences are read to their end but not kept: none of them is known.
 constexpr std::size_t kLongestKnown = 5;
@@ -46,61 +46,61 @@ constexpr std::size_t kLongestKnown = 5;
 
 void KeyReader::put(unsigned char byte, std::vector<Key>& keys) {
     switch (state_) {
-        case State::Ground:
+        case State::kGround:
             decode(byte, keys);
             return;
-        case State::Escape:
+        case State::kEscape:
             escape(byte, keys);
             return;
-        case State::SecondEscape:
+        case State::kSecondEscape:
             // rxvt and PuTTY send a key with Alt as Esc and the key's sequence, taken as
             // that sequence. Before anything else the first Esc is a key of its own.
             if (byte == '[' || byte == 'O') {
                 escape(byte, keys);
                 return;
             }
-            keys.push_back({Key::Kind::Alt, kEsc});
-            state_ = State::Escape;
+            keys.push_back({Key::Kind::kAlt, kEsc});
+            state_ = State::kEscape;
             escape(byte, keys);
             return;
-        case State::Csi:
-        case State::Ss3:
+        case State::kCsi:
+        case State::kSs3:
             sequence(byte, keys);
             return;
-        case State::String:
+        case State::kString:
             if (byte == kBel) {
-                state_ = State::Ground;
+                state_ = State::kGround;
             } else if (byte == kEsc) {
-                state_ = State::StringEscape;
+                state_ = State::kStringEscape;
             } else if (isControl(byte)) {
                 // No reply holds one: a key typed after Esc ] or Esc P ends the string.
-                state_ = State::Ground;
+                state_ = State::kGround;
                 decode(byte, keys);
             }
             return;
-        case State::StringEscape:
+        case State::kStringEscape:
             // Esc \ is the string's terminator; Esc and anything else starts afresh.
             if (byte == '\\') {
-                state_ = State::Ground;
+                state_ = State::kGround;
             } else {
-                state_ = State::Escape;
+                state_ = State::kEscape;
                 escape(byte, keys);
             }
             return;
-        case State::Mouse:
+        case State::kMouse:
             // The report's bytes are 32 and more; a control character is a key typed.
             if (byte < 0x20) {
-                state_ = State::Ground;
+                state_ = State::kGround;
                 decode(byte, keys);
             } else if (--mouseBytesLeft_ == 0) {
-                state_ = State::Ground;
+                state_ = State::kGround;
             }
             return;
     }
 }
 
 void KeyReader::finish() {
-    state_ = State::Ground;
+    state_ = State::kGround;
     sequence_.clear();
     altNext_ = false;
     held_.clear();
@@ -112,10 +112,10 @@ void KeyReader::escape(unsigned char byte, std::vector<Key>& keys) {
     switch (byte) {
         case '[':
         case 'O':
-            state_ = byte == '[' ? State::Csi : State::Ss3;
+            state_ = byte == '[' ? State::kCsi : State::kSs3;
             sequence_.assign(1, static_cast<char>(byte));
             tooLong_ = false;
-            number_ = Number::None;
+            number_ = Number::kNone;
             return;
         case ']':  // OSC
         case 'P':  // DCS
@@ -123,17 +123,17 @@ void KeyReader::escape(unsigned char byte, std::vector<Key>& keys) {
         case '^':  // PM
             // SOS (Esc X) is left out: no terminal sends it, and Esc X is Alt-Shift-X,
             // which the editor refuses.
-            state_ = State::String;
+            state_ = State::kString;
             return;
         case kEsc:
-            state_ = State::SecondEscape;
+            state_ = State::kSecondEscape;
             return;
         default:
             break;
     }
-    state_ = State::Ground;
+    state_ = State::kGround;
     if (byte < 0x80) {
-        keys.push_back({Key::Kind::Alt, static_cast<wchar_t>(byte)});
+        keys.push_back({Key::Kind::kAlt, static_cast<wchar_t>(byte)});
         return;
     }
     altNext_ = true;
@@ -143,13 +143,13 @@ void KeyReader::escape(unsigned char byte, std::vector<Key>& keys) {
 // The rest of Esc [ or Esc O: parameters and intermediates up to the final byte.
 void KeyReader::sequence(unsigned char byte, std::vector<Key>& keys) {
     if (isControl(byte) || byte >= 0x80) {
-        state_ = State::Ground;
+        state_ = State::kGround;
         decode(byte, keys);
         return;
     }
-    const bool csi = state_ == State::Csi;
+    const bool csi = state_ == State::kCsi;
     if (csi && sequence_ == "[" && byte == 'M') {
-        state_ = State::Mouse;
+        state_ = State::kMouse;
         mouseBytesLeft_ = 3;
         return;
     }
@@ -159,19 +159,19 @@ void KeyReader::sequence(unsigned char byte, std::vector<Key>& keys) {
     if (csi && sequence_ == "[[") final = true;
     // rxvt ends a key with Shift by $ after its number (Esc [ 3 $, Shift-Delete).
     const bool digit = byte >= '0' && byte <= '9';
-    if (csi && byte == '$' && number_ == Number::Digits) final = true;
-    number_ = digit && number_ != Number::Other ? Number::Digits : Number::Other;
+    if (csi && byte == '$' && number_ == Number::kDigits) final = true;
+    number_ = digit && number_ != Number::kOther ? Number::kDigits : Number::kOther;
     if (sequence_.size() < kLongestKnown) {
         sequence_.push_back(static_cast<char>(byte));
     } else {
         tooLong_ = true;
     }
     if (!final && (isParameter(byte) || isIntermediate(byte) || byte == '[')) return;
-    state_ = State::Ground;
+    state_ = State::kGround;
     if (tooLong_) return;
     for (const KnownSequence& known : kKnownSequences) {
         if (known.keys == sequence_) {
-            keys.push_back({Key::Kind::Edit, 0, known.key});
+            keys.push_back({Key::Kind::kEdit, 0, known.key});
             return;
         }
     }
@@ -180,10 +180,10 @@ void KeyReader::sequence(unsigned char byte, std::vector<Key>& keys) {
 void KeyReader::character(wchar_t c, std::vector<Key>& keys) {
     if (c == kEsc) {
         altNext_ = false;
-        state_ = State::Escape;
+        state_ = State::kEscape;
         return;
     }
-    keys.push_back({altNext_ ? Key::Kind::Alt : Key::Kind::Character, c});
+    keys.push_back({altNext_ ? Key::Kind::kAlt : Key::Kind::kCharacter, c});
     altNext_ = false;
 }
 

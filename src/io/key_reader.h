@@ -23,17 +23,17 @@ constexpr bool isEscapedByte(wchar_t c) {
 }
 
 // The keys the editor has a use for among those terminals send as sequences.
-enum class EditKey { Up, Down, Right, Left, Home, End, Delete, WordLeft, WordRight };
+enum class EditKey { kUp, kDown, kRight, kLeft, kHome, kEnd, kDelete, kWordLeft, kWordRight };
 
 struct Key {
     enum class Kind {
-        Character,  // a character typed, printable or control
-        Alt,        // Esc and a key: that key with Alt
-        Edit,       // a sequence of an editing key
+        kCharacter,  // a character typed, printable or control
+        kAlt,        // Esc and a key: that key with Alt
+        kEdit,       // a sequence of an editing key
     };
-    Kind kind = Kind::Character;
+    Kind kind = Kind::kCharacter;
     wchar_t c = 0;  // the character, or the key pressed with Alt
-    EditKey edit = EditKey::Up;
+    EditKey edit = EditKey::kUp;
 
     bool operator==(const Key&) const = default;
 };
@@ -52,14 +52,14 @@ class KeyReader {
 
   private:
     enum class State {
-        Ground,
-        Escape,        // after Esc
-        SecondEscape,  // after Esc Esc
-        Csi,           // after Esc [
-        Ss3,           // after Esc O
-        String,        // an OSC, DCS, APC or PM string, up to its terminator
-        StringEscape,  // Esc within a string
-        Mouse,         // the three bytes of an X10 mouse report
+        kGround,
+        kEscape,        // after Esc
+        kSecondEscape,  // after Esc Esc
+        kCsi,           // after Esc [
+        kSs3,           // after Esc O
+        kString,        // an OSC, DCS, APC or PM string, up to its terminator
+        kStringEscape,  // Esc within a string
+        kMouse,         // the three bytes of an X10 mouse report
     };
 
     void escape(unsigned char byte, std::vector<Key>& keys);
@@ -67,14 +67,14 @@ class KeyReader {
     void character(wchar_t c, std::vector<Key>& keys);
     void decode(unsigned char byte, std::vector<Key>& keys);
 
-    State state_ = State::Ground;
+    State state_ = State::kGround;
     // The characters of the sequence after Esc [ or Esc O, while they may still be one the
     // editor knows.
     std::string sequence_;
     bool tooLong_ = false;
     // What the sequence's parameters are so far: nothing, a number, or anything else.
-    enum class Number { None, Digits, Other };
-    Number number_ = Number::None;
+    enum class Number { kNone, kDigits, kOther };
+    Number number_ = Number::kNone;
     int mouseBytesLeft_ = 0;
     // The next character decoded is pressed with Alt.
     bool altNext_ = false;

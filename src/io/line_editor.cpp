@@ -55,10 +55,9 @@ WindowSize describedSize() {
     WindowSize size;
     const char* term = std::getenv("TERM");
     if (term == nullptr || tgetent(nullptr, term) <= 0) return size;
-    // NOLINTBEGIN(cppcoreguidelines-pro-type-const-cast): the termcap interface is not const.
+    // The termcap interface takes its names as char*.
     const int columns = tgetnum(const_cast<char*>("co"));
     const int rows = tgetnum(const_cast<char*>("li"));
-    // NOLINTEND(cppcoreguidelines-pro-type-const-cast)
     if (columns > 0) size.columns = columns;
     if (rows > 0) size.rows = rows;
     return size;
@@ -202,15 +201,15 @@ struct EditBinding {
     const char* command;
 };
 constexpr EditBinding kEditBindings[] = {
-    {EditKey::Up, L"\033[A", "ed-prev-history"},
-    {EditKey::Down, L"\033[B", "ed-next-history"},
-    {EditKey::Right, L"\033[C", "ed-next-char"},
-    {EditKey::Left, L"\033[D", "ed-prev-char"},
-    {EditKey::Home, L"\033[H", "ed-move-to-beg"},
-    {EditKey::End, L"\033[F", "ed-move-to-end"},
-    {EditKey::Delete, L"\033[3~", "ed-delete-next-char"},
-    {EditKey::WordLeft, L"\033[1;5D", "ed-prev-word"},
-    {EditKey::WordRight, L"\033[1;5C", "em-next-word"},
+    {EditKey::kUp, L"\033[A", "ed-prev-history"},
+    {EditKey::kDown, L"\033[B", "ed-next-history"},
+    {EditKey::kRight, L"\033[C", "ed-next-char"},
+    {EditKey::kLeft, L"\033[D", "ed-prev-char"},
+    {EditKey::kHome, L"\033[H", "ed-move-to-beg"},
+    {EditKey::kEnd, L"\033[F", "ed-move-to-end"},
+    {EditKey::kDelete, L"\033[3~", "ed-delete-next-char"},
+    {EditKey::kWordLeft, L"\033[1;5D", "ed-prev-word"},
+    {EditKey::kWordRight, L"\033[1;5C", "em-next-word"},
 };
 
 constexpr wchar_t kEsc = 033;
@@ -221,11 +220,11 @@ constexpr wchar_t kCtrl(char c) {
 // What the editor is handed for a key.
 std::wstring editorKeys(const Key& key) {
     switch (key.kind) {
-        case Key::Kind::Character:
+        case Key::Kind::kCharacter:
             return std::wstring(1, key.c);
-        case Key::Kind::Alt:
+        case Key::Kind::kAlt:
             return std::wstring{kEsc, key.c};
-        case Key::Kind::Edit:
+        case Key::Kind::kEdit:
             for (const EditBinding& b : kEditBindings) {
                 if (b.key == key.edit) return b.keys;
             }
@@ -237,12 +236,12 @@ std::wstring editorKeys(const Key& key) {
 // The keys that put a line from the history in place of the one being edited.
 bool recallsHistory(const Key& key) {
     switch (key.kind) {
-        case Key::Kind::Character:
+        case Key::Kind::kCharacter:
             return key.c == kCtrl('P') || key.c == kCtrl('N');
-        case Key::Kind::Alt:
+        case Key::Kind::kAlt:
             return key.c == L'p' || key.c == L'P' || key.c == L'n' || key.c == L'N';
-        case Key::Kind::Edit:
-            return key.edit == EditKey::Up || key.edit == EditKey::Down;
+        case Key::Kind::kEdit:
+            return key.edit == EditKey::kUp || key.edit == EditKey::kDown;
     }
     return false;
 }
@@ -369,7 +368,7 @@ class LineEditorInput : public InputSource {
         std::wstring inserted;
         if (quoted) {
             inserted = editorKeys(key);
-        } else if (key.kind == Key::Kind::Character && key.c >= 0x20 && key.c != 0x7f) {
+        } else if (key.kind == Key::Kind::kCharacter && key.c >= 0x20 && key.c != 0x7f) {
             inserted.assign(1, key.c);
         }
         bool fit = true;
@@ -382,11 +381,11 @@ class LineEditorInput : public InputSource {
             fit = fits(after, size);
         } else if (recallsHistory(key)) {
             fit = fits({}, size, widestHistory_);
-        } else if (key.kind == Key::Kind::Character && key.c == kCtrl('Y')) {
+        } else if (key.kind == Key::Kind::kCharacter && key.c == kCtrl('Y')) {
             // What is yanked was cut from a line, and each row may gain an empty cell.
             fit = fits(line, size, widestLine_ + size.rows);
         }
-        if (!quoted && key.kind == Key::Kind::Character && (key.c == kCtrl('V') || key.c == 0))
+        if (!quoted && key.kind == Key::Kind::kCharacter && (key.c == kCtrl('V') || key.c == 0))
             quotedNext_ = true;
         if (!fit) static_cast<void>(writeAll(STDOUT_FILENO, "\a", 1));
         return fit;
