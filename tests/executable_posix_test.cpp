@@ -8,19 +8,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "posix_fds.h"
 #include "session.h"
 
 namespace ts::test {
 namespace {
-
-std::string readToEnd(int fd) {
-    std::string text;
-    char buf[65536];
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    close(fd);
-    return text;
-}
 
 struct Started {
     pid_t pid = -1;
@@ -31,12 +23,7 @@ struct Started {
 // Starts the game with `input` on standard input (a file) and its standard output a small
 // pipe, non-blocking (inherited so).
 Started startNonBlocking(const std::string& input) {
-    char inputPath[] = "/tmp/thoughtsmith-inXXXXXX";
-    int inFd = mkstemp(inputPath);
-    if (inFd < 0 || ::write(inFd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
-        throw std::runtime_error("cannot write the input");
-    unlink(inputPath);
-    lseek(inFd, 0, SEEK_SET);
+    const int inFd = inputFile(input);
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
     // A small pipe fills after a few answers.

@@ -423,8 +423,10 @@ TEST(Terminal, CtrlDEndsTheGameAndThePromptsLine) {
 struct WindowCase {
     const char* name;
     unsigned short columns, rows;
-    bool fromEnvironment;  // COLUMNS and LINES of 100000 where the terminal reports 0x0
-    bool resizedLater;     // starts at 80x24 and grows to 65535x65535 at the first prompt
+    // COLUMNS and LINES where the terminal reports 0x0: the editor takes them there
+    const char* columnsVariable;
+    const char* linesVariable;
+    bool resizedLater;  // starts at 80x24 and grows to 65535x65535 at the first prompt
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) {
@@ -437,11 +439,13 @@ TEST_P(AbsurdWindow, TheGamePlaysInLittleMemory) {
     const WindowCase& c = GetParam();
     Launch launch = Launch().sized(c.columns, c.rows);
     // Should the editor be given such a size again, it fails here instead of taking
-    // gigabytes from the machine. (AddressSanitizer reserves far more for itself.)
+    // hundreds of megabytes from the machine. (AddressSanitizer reserves far more for
+    // itself; the peak below still holds there.)
 #ifndef __SANITIZE_ADDRESS__
-    launch.addressSpace = rlim_t{1} << 30;
+    launch.addressSpace = rlim_t{256} << 20;
 #endif
-    if (c.fromEnvironment) launch.set("COLUMNS", "100000").set("LINES", "100000");
+    if (c.columnsVariable != nullptr) launch.set("COLUMNS", c.columnsVariable);
+    if (c.linesVariable != nullptr) launch.set("LINES", c.linesVariable);
     Terminal t(launch);
     ASSERT_TRUE(t.waitFor(" 3. Quit ")) << t.screen;
     ASSERT_TRUE(t.waitFor("> ")) << t.screen;
@@ -473,11 +477,63 @@ TEST_P(AbsurdWindow, TheGamePlaysInLittleMemory) {
     EXPECT_EQ(t.status(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AbsurdWindow,
-                         ::testing::Values(WindowCase{"Largest", 65535, 65535, false, false},
-                                           WindowCase{"FromTheEnvironment", 0, 0, true, false},
-                                           WindowCase{"ResizedToTheLargest", 80, 24, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, AbsurdWindow,
+    ::testing::Values(WindowCase{"Largest", 65535, 65535, nullptr, nullptr, false},
+                      WindowCase{"FromTheEnvironment", 0, 0, "100000", "100000", false},
+                      // Each alone, the other dimension the description's.
+                      WindowCase{"ColumnsAtNoSize", 0, 0, "1048576", nullptr, false},
+                      WindowCase{"LinesAtNoSize", 0, 0, nullptr, "1048576", false},
+                      WindowCase{"ResizedToTheLargest", 80, 24, nullptr, nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A TERM with no terminal description: the game's own texts only, and it plays.
+TEST(Terminal, AnUnknownTermShowsNoTextButTheGames) {
+    Terminal t(Launch().set("TERM", "nosuchterm"));
+    ASSERT_TRUE(t.waitFor(" 3. Quit ")) << t.screen;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    t.type("3\r");
+    ASSERT_TRUE(t.waitFor("Running away, eh?")) << t.screen;
+    ASSERT_TRUE(t.waitUntilReading());
+    t.send("\r");
+    EXPECT_EQ(t.status(), 0);
+    EXPECT_EQ(t.screen.find("terminal"), std::string::npos) << t.screen;
+    EXPECT_EQ(t.screen.find("nosuchterm"), std::string::npos) << t.screen;
+    EXPECT_EQ(t.errors(), "");
+}
+
+// Ctrl-D at a wait that shows no prompt ends the game with its line ended too.
+struct WaitCase {
+    const char* name;
+    std::vector<std::string> lines;  // typed from the title menu on
+    const char* wait;
+};
+
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CtrlDAtAWait : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(CtrlDAtAWait, EndsItsLine) {
+    const WaitCase& c = GetParam();
+    Terminal t;
+    ASSERT_TRUE(t.waitFor("> ")) << t.screen;
+    for (const std::string& line : c.lines) t.type(line + "\r");
+    ASSERT_TRUE(t.waitFor(c.wait)) << t.screen;
+    const std::size_t shown = t.screen.size();
+    t.type("\x04");
+    t.status();
+    const std::string after = t.screen.substr(shown);
+    ASSERT_FALSE(after.empty()) << "the wait's line was not ended";
+    EXPECT_EQ(after.back(), '\n') << ::testing::PrintToString(after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, CtrlDAtAWait,
+    ::testing::Values(WaitCase{"Exit", {"3"}, "Press ENTER to exit.\r\n"},
+                      WaitCase{"Continue", {"2", "1"}, "Press ENTER to continue...\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 #ifdef THOUGHTSMITH_HAVE_LIBEDIT
 
@@ -727,9 +783,12 @@ TEST(Terminal, NonBlockingTerminalAnswersAllTypeAhead) {
     ASSERT_TRUE(t.waitForSleepIn("7 ", -1));
     std::string keys = "1\r1\r";
     for (int i = 0; i < 300; ++i) keys += "help\r";
+    // Counted before the keys go: the game may be asleep again, for good, before a count
+    // taken after them.
+    const long sleeps = t.sleeps();
     t.send(keys + "quit\r");
     // Nothing is read from the screen meanwhile: the game waits for it in poll.
-    ASSERT_TRUE(t.waitForSleepIn("7 ", t.sleeps()));
+    ASSERT_TRUE(t.waitForSleepIn("7 ", sleeps));
     for (int i = 0; i < 300; ++i) {
         ASSERT_TRUE(t.waitFor("For further help, type 'tutorial'")) << "answer " << i;
     }
@@ -823,6 +882,73 @@ INSTANTIATE_TEST_SUITE_P(
         std::string term = std::get<0>(info.param);
         std::replace(term.begin(), term.end(), '-', '_');
         return term + "_" + std::get<1>(info.param).name;
+    });
+
+// No line crashes the editor in any window: a key that would take the line past the
+// window's last row is refused, and a prompt that does not fit is read plainly.
+struct LongLineCase {
+    const char* name;
+    std::string keys;
+};
+
+struct Window {
+    unsigned short columns, rows;
+};
+
+void PrintTo(const LongLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LongLine : public ::testing::TestWithParam<std::tuple<Window, LongLineCase>> {};
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+TEST_P(LongLine, IsEditedInAnyWindow) {
+    const auto& [window, c] = GetParam();
+    Terminal t(Launch().sized(window.columns, window.rows).set("LC_ALL", "C.UTF-8"));
+    // In a window 2 columns wide the prompt's space is drawn on the next row only.
+    ASSERT_TRUE(t.waitFor(" 3. Quit ")) << t.screen;
+    // Then Ctrl-U and the quit entry: a line that fits any window. (The game's answer is
+    // no prompt: the editor does not draw it, nor wrap it.)
+    t.type(c.keys + "\x15" + "3\r");
+    ASSERT_TRUE(t.waitFor("Running away, eh?")) << t.screen.substr(t.screen.size() / 2);
+    ASSERT_TRUE(t.waitUntilReading());
+    t.send("\r");
+    EXPECT_EQ(t.status(), 0);
+}
+
+const std::string kCtrlAE = "\x01\x05";
+const std::string kArrows = kLeft + kLeft + "\x1b[C" + "\x1b[H" + "\x1b[F";
+const std::string kKanji = "\xe6\x97\xa5";
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LongLine,
+    ::testing::Combine(
+        ::testing::Values(Window{1, 1}, Window{2, 16}, Window{3, 2}, Window{7, 2}, Window{4, 3},
+                          Window{20, 5}, Window{80, 24}),
+        ::testing::Values(
+            LongLineCase{"OneLetter", "a" + kCtrlAE + kArrows},
+            LongLineCase{"SixtyLetters", std::string(60, 'a') + kCtrlAE + kArrows},
+            LongLineCase{"LongPasteEditedOnce",
+                         std::string(2800, 'a') + kCtrlAE + std::string(200, 'a') + kCtrlAE},
+            LongLineCase{
+                "WideCharacters",
+                repeated(kKanji, 30) + kCtrlAE + kArrows + repeated(kKanji, 600) + kCtrlAE},
+            LongLineCase{"BytesThatAreNoCharacter",
+                         "\xff\xff" + kCtrlAE + "\xff" + repeated("\xfe", 300) + kCtrlAE + kArrows},
+            // Ctrl-V puts a control character in the line, drawn in two cells.
+            LongLineCase{"ControlCharacters", repeated("\x16\x01", 500) + kCtrlAE + kArrows},
+            LongLineCase{"Tabs", repeated("\x16\t", 300) + "a" + kCtrlAE + kArrows},
+            // Yanked and recalled lines bring more than one key's worth.
+            LongLineCase{"YankedTwice", std::string(40, 'a') + "\x15\x19\x19\x19" + kCtrlAE})),
+    [](const auto& info) {
+        const Window& window = std::get<0>(info.param);
+        return std::to_string(window.columns) + "x" + std::to_string(window.rows) + "_" +
+               std::get<1>(info.param).name;
     });
 
 // A private tmux server on a socket of its own: a real terminal between the game and the

@@ -14,8 +14,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -80,18 +78,6 @@ struct KeptDrawMisfit {
     std::string what;
 };
 
-// The game's own generator, as randomInRange draws when no hook is set: seeded once from
-// the clock, reduced to 0..32767 before the modulo.
-int clockDraw(int lo, int hi) {
-    static bool seeded = false;
-    if (!seeded) {
-        std::srand(static_cast<unsigned>(std::time(nullptr)));
-        seeded = true;
-    }
-    int r = std::rand() % 32768;
-    return lo + r % (hi - lo + 1);
-}
-
 std::vector<int> parsePlan(std::string_view text) {
     std::vector<int> plan;
     while (!text.empty()) {
@@ -119,7 +105,7 @@ int main(int argc, char** argv) {
                                      ts::test::rangeText({lo, hi})};
             }
         } else {
-            value = planned ? plan.take(lo, hi) : clockDraw(lo, hi);
+            value = planned ? plan.take(lo, hi) : ts::clockDraw(lo, hi);
         }
         pageDrew(value);
         return value;

@@ -306,7 +306,10 @@ void setDrawHook(DrawHook hook) {
 }
 
 int randomInRange(int lo, int hi) {
-    if (drawHook) return drawHook(lo, hi);
+    return drawHook ? drawHook(lo, hi) : clockDraw(lo, hi);
+}
+
+int clockDraw(int lo, int hi) {
     static bool seeded = false;
     if (!seeded) {
         std::srand(static_cast<unsigned>(std::time(nullptr)));

@@ -176,9 +176,12 @@ std::string readWordAnswer(std::size_t maxLength = 79);
 // (the digits are then consumed).
 bool extractInt(int& n);
 
-// Uniform draw in lo..hi inclusive: the standard generator, seeded once from the clock,
-// reduced to 0..32767 before the modulo.
+// Uniform draw in lo..hi inclusive: the draw hook's value when one is set, else the
+// game's own generator (clockDraw).
 int randomInRange(int lo, int hi);
+// The game's own generator: the standard generator, seeded once from the clock, reduced
+// to 0..32767 before the modulo. A hook that only watches the draws (the page's) calls it.
+int clockDraw(int lo, int hi);
 
 // Replaces the generator for tests and the fuzzer: the hook returns the value of each
 // draw. An empty hook restores the generator.

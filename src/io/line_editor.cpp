@@ -7,14 +7,13 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <termios.h>
+#include <termcap.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +23,9 @@
 #include <vector>
 
 #include "io/fd_output.h"
+#include "io/key_reader.h"
 #include "io/parse.h"
+#include "io/terminal_mode.h"
 #endif
 
 namespace ts {
@@ -40,150 +41,124 @@ char* showPrompt(EditLine*) {
     return currentPrompt.data();
 }
 
-// The editor's own signal handling re-sends each signal to the whole process group and
-// stops ignoring what the game was started ignoring, so the game handles them itself: it
-// gives the terminal back in the mode the shell left it, then the signal acts on the game
-// alone. Everything here runs in signal handlers and calls only what is safe there.
-termios shellMode;
-bool haveShellMode = false;
-// The editor's mode, held for the whole session (between lines too: were the terminal
-// back in its own mode there, it would echo type-ahead that the editor echoes again).
-// Whether it is held is asked between lines only, never in a handler.
-termios editMode;
-bool editModeHeld = false;
-volatile std::sig_atomic_t continued = 0;
-// Set when the stop handler has really been stopped, and continued.
-volatile std::sig_atomic_t stoppedHere = 0;
-volatile std::sig_atomic_t resized = 0;
-
-void installHandler(int sig, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    // No SA_RESTART: the key read is interrupted, so a resize or a continue is seen at once.
-    action.sa_flags = 0;
-    sigaction(sig, &action, nullptr);
-}
-
-void unblock(int sig) {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, sig);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-}
-
-// Only while its process group has the terminal is its mode the game's to set. A stopped
-// or background game leaves it to the shell that has it (the stop handler gave it back);
-// setting it from there would stop the game again (SIGTTOU).
-bool ownsTerminal() {
-    // A terminal that is not the game's controlling terminal (started by setsid) has no
-    // group of its own here, and setting its mode stops nothing.
-    const pid_t owner = tcgetpgrp(STDIN_FILENO);
-    return owner < 0 || owner == getpgrp();
-}
-
-void setModeIfOwned(const termios& mode, int when) {
-    if (!ownsTerminal()) return;
-    // Should the terminal pass to another group after the check, the call goes through
-    // instead of stopping the game.
-    sigset_t ttou, old;
-    sigemptyset(&ttou);
-    sigaddset(&ttou, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &ttou, &old);
-    tcsetattr(STDIN_FILENO, when, &mode);
-    sigprocmask(SIG_SETMASK, &old, nullptr);
-}
-
-bool holdsEditMode() {
-    termios now{};
-    const tcflag_t flags = ICANON | ECHO;
-    return tcgetattr(STDIN_FILENO, &now) == 0 &&
-           (now.c_lflag & flags) == (editMode.c_lflag & flags);
-}
-
-void endBySignal(int sig) {
-    if (haveShellMode) setModeIfOwned(shellMode, TCSANOW);
-    signal(sig, SIG_DFL);
-    raise(sig);
-    unblock(sig);
-}
-
-void stopBySignal(int sig) {
-    int savedErrno = errno;
-    termios mode{};
-    bool haveMode = tcgetattr(STDIN_FILENO, &mode) == 0;
-    if (haveShellMode) setModeIfOwned(shellMode, TCSADRAIN);
-    signal(sig, SIG_DFL);
-    continued = 0;
-    raise(sig);
-    // Stops here. Where the game cannot be stopped (a terminal's own command, whose process
-    // group is orphaned) the kernel drops the stop and the game plays on.
-    unblock(sig);
-    if (continued) stoppedHere = 1;
-    installHandler(sig, stopBySignal);
-    // Continued in the background (bg), the mode waits until the terminal is back.
-    if (haveMode) setModeIfOwned(mode, TCSADRAIN);
-    errno = savedErrno;
-}
-
-void noteContinued(int) {
-    continued = 1;
-}
-
-void noteResized(int) {
-    resized = 1;
-}
-
-struct HandledSignal {
-    int sig;
-    void (*handler)(int);
+// The window as the editor sizes it: the terminal's size, where a dimension of 0 is the
+// terminal description's (which the terminal library takes from COLUMNS and LINES where
+// they are set), and a width under 2 is 80.
+struct WindowSize {
+    long columns = 80;
+    long rows = 24;
 };
 
-// Every signal whose default action ends the process (SIGKILL aside, which no handler
-// sees); the real-time signals are added to them.
-constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP,   SIGABRT,
-                                  SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2,   SIGPIPE,
-                                  SIGALRM, SIGTERM, SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF,
-                                  SIGIO,   SIGSYS,  SIGSTKFLT, SIGPWR};
-
-// The ending signals, then the stop from the terminal, the continue and the resize.
-std::vector<HandledSignal> handledSignals() {
-    std::vector<HandledSignal> signals;
-    for (int sig : kEndingSignals) signals.push_back({sig, endBySignal});
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) signals.push_back({sig, endBySignal});
-    signals.push_back({SIGTSTP, stopBySignal});
-    signals.push_back({SIGCONT, noteContinued});
-    signals.push_back({SIGWINCH, noteResized});
-    return signals;
+// The description's size as the terminal library gives it now: the editor takes the same
+// when it starts. Without a description the editor's own is 80x24.
+WindowSize describedSize() {
+    WindowSize size;
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || tgetent(nullptr, term) <= 0) return size;
+    // The termcap interface takes its names as char*.
+    const int columns = tgetnum(const_cast<char*>("co"));
+    const int rows = tgetnum(const_cast<char*>("li"));
+    if (columns > 0) size.columns = columns;
+    if (rows > 0) size.rows = rows;
+    return size;
 }
 
-// The editor keeps two copies of the screen, one character cell each, and sizes them from
-// the window (or, where the terminal reports none, COLUMNS and LINES). At sizes no window
+WindowSize windowSize(WindowSize fallback) {
+    winsize window{};
+    if (ioctl(STDIN_FILENO, TIOCGWINSZ, &window) == 0) {
+        if (window.ws_col != 0) fallback.columns = window.ws_col;
+        if (window.ws_row != 0) fallback.rows = window.ws_row;
+    }
+    if (fallback.columns < 2) fallback.columns = 80;
+    if (fallback.rows < 1) fallback.rows = 24;
+    return fallback;
+}
+
+// The editor keeps two copies of the screen, one character cell each. At sizes no window
 // has (a hostile TIOCSWINSZ, COLUMNS=100000) they would take gigabytes, so a window of
 // more cells than this is read in plain lines, without the editor.
 constexpr long kMaxWindowCells = 1L << 20;
 
-long sizeFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr) return 0;
-    // As the terminal library reads it; what it would refuse counts as large, to be safe.
-    errno = 0;
-    long n = std::strtol(value, nullptr, 0);
-    return errno == ERANGE ? LONG_MAX : n;
+bool tooLarge(WindowSize size) {
+    return size.columns > kMaxWindowCells || size.rows > kMaxWindowCells ||
+           size.columns * size.rows > kMaxWindowCells;
 }
 
-bool windowTooLarge() {
-    winsize size{};
-    long columns = 0;
-    long rows = 0;
-    if (ioctl(STDIN_FILENO, TIOCGWINSZ, &size) == 0) {
-        columns = size.ws_col;
-        rows = size.ws_row;
+// Where the editor draws a line: it fills each row, wraps, and draws a character that is
+// no printable one as several cells (^C, \U+DCFF). The editor draws only what fits its
+// window's cells: a line that reaches past the last row, with the cursor moved across it,
+// corrupts its memory. So no key may take the prompt and the line past the last row.
+struct Cursor {
+    long row = 0;
+    long column = 0;
+};
+
+void nextCell(Cursor& at, long columns) {
+    if (++at.column >= columns) {
+        ++at.row;
+        at.column = 0;
     }
-    if (columns == 0) columns = sizeFromEnvironment("COLUMNS");
-    if (rows == 0) rows = sizeFromEnvironment("LINES");
-    if (columns > kMaxWindowCells || rows > kMaxWindowCells) return true;
-    return std::max(columns, 1L) * std::max(rows, 1L) > kMaxWindowCells;
+}
+
+// The cells of one character, as the editor draws it, rounded up where it is unsure.
+void place(Cursor& at, wchar_t c, long columns) {
+    if (c == L'\n') {
+        ++at.row;
+        at.column = 0;
+    } else if (c == L'\t') {
+        do nextCell(at, columns);
+        while (at.column % 8 != 0);
+    } else if (c < 0x20 || c == 0x7f) {
+        nextCell(at, columns);
+        nextCell(at, columns);
+    } else if (isEscapedByte(c) || !std::iswprint(static_cast<wint_t>(c))) {
+        for (int i = 0; i < 8; ++i) nextCell(at, columns);
+    } else if (wcwidth(c) == 2) {
+        // A double-width character that does not fit the row goes to the next.
+        if (at.column + 2 > columns) {
+            ++at.row;
+            at.column = 0;
+        }
+        nextCell(at, columns);
+        nextCell(at, columns);
+    } else {
+        nextCell(at, columns);
+    }
+}
+
+// The most cells a character can take wherever it lies (a double-width one may leave a
+// cell empty at the end of a row).
+long mostCells(wchar_t c, long columns) {
+    if (c == L'\n') return columns;
+    if (c == L'\t') return 8;
+    if (c < 0x20 || c == 0x7f) return 2;
+    if (isEscapedByte(c) || !std::iswprint(static_cast<wint_t>(c))) return 8;
+    return wcwidth(c) == 2 ? 3 : 1;
+}
+
+long mostCells(std::wstring_view text, long columns) {
+    long cells = 0;
+    for (wchar_t c : text) cells += mostCells(c, columns);
+    return cells;
+}
+
+// The characters of text in the locale's set, a byte that is none escaped.
+std::wstring widen(std::string_view text) {
+    std::wstring wide;
+    std::mbstate_t state{};
+    for (std::size_t i = 0; i < text.size();) {
+        wchar_t c = 0;
+        std::size_t n = std::mbrtowc(&c, text.data() + i, text.size() - i, &state);
+        if (n == static_cast<std::size_t>(-1) || n == static_cast<std::size_t>(-2)) {
+            state = std::mbstate_t{};
+            wide.push_back(escapedByte(static_cast<unsigned char>(text[i])));
+            ++i;
+            continue;
+        }
+        wide.push_back(c);
+        i += std::max<std::size_t>(n, 1);
+    }
+    return wide;
 }
 
 // The editor decodes keys and draws characters in the locale's character set. The C
@@ -196,85 +171,102 @@ void chooseCharacterSet() {
     std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// A byte that is no character of the set travels through the editor as a lone low
-// surrogate, which decoding never gives, and leaves it as the same byte: the game gets
-// the bytes typed, as through a pipe.
-constexpr wchar_t kByteEscape = 0xDC00;
-
-wchar_t escapedByte(char byte) {
-    return static_cast<wchar_t>(kByteEscape + static_cast<unsigned char>(byte));
-}
-
-bool isEscapedByte(wchar_t c) {
-    return c >= kByteEscape + 0x80 && c <= kByteEscape + 0xFF;
-}
-
 // Editor functions that run a program, read or write a file, or reach the editor's own
 // command line (which can do all of that, switch to vi mode or lift the history bound).
-// Esc x and Esc X open the command line; Esc v is vi's history edit in an editor. The
-// 8-bit meta forms of the same keys are bound as well, where they are no letter.
-constexpr const char* kClosedKeys[] = {"^[x", "^[X", "^[v", "^[V"};
-constexpr wchar_t kClosedMetaKeys[] = {0370, 0330, 0366, 0326};
+// Esc x and Esc X open the command line; Esc v is vi's history edit in an editor. Then
+// the keys whose line could outgrow the window in one step, uncounted: Esc and a digit
+// repeat the next key up to a million times, Esc Ctrl-_ copies the previous word, and
+// Ctrl-R searches the history on a prompt of its own.
+constexpr const char* kClosedKeys[] = {"^[x",
+                                       "^[X",
+                                       "^[v",
+                                       "^[V",
+                                       "^[0",
+                                       "^[1",
+                                       "^[2",
+                                       "^[3",
+                                       "^[4",
+                                       "^[5",
+                                       "^[6",
+                                       "^[7",
+                                       "^[8",
+                                       "^[9",
+                                       "^[^_",
+                                       "^R"};
 
-// The keys terminals send for Home, End, Delete, the arrows and the word moves, in the
-// forms of xterm, tmux, screen, rxvt and the Linux console. Any other escape sequence
-// (Insert, Page Up, the function keys) is read whole and dropped.
-struct KeyBinding {
-    const char* keys;
+// The editing keys, in the one form the key reader hands each on in.
+struct EditBinding {
+    EditKey key;
+    const wchar_t* keys;
     const char* command;
 };
-constexpr KeyBinding kKeyBindings[] = {
-    {"\033[A", "ed-prev-history"},      {"\033OA", "ed-prev-history"},
-    {"\033[B", "ed-next-history"},      {"\033OB", "ed-next-history"},
-    {"\033[C", "ed-next-char"},         {"\033OC", "ed-next-char"},
-    {"\033[D", "ed-prev-char"},         {"\033OD", "ed-prev-char"},
-    {"\033[H", "ed-move-to-beg"},       {"\033OH", "ed-move-to-beg"},
-    {"\033[1~", "ed-move-to-beg"},      {"\033[7~", "ed-move-to-beg"},
-    {"\033[F", "ed-move-to-end"},       {"\033OF", "ed-move-to-end"},
-    {"\033[4~", "ed-move-to-end"},      {"\033[8~", "ed-move-to-end"},
-    {"\033[3~", "ed-delete-next-char"}, {"\033[1;5D", "ed-prev-word"},
-    {"\033[1;5C", "em-next-word"},      {"\033[1;3D", "ed-prev-word"},
-    {"\033[1;3C", "em-next-word"},
+constexpr EditBinding kEditBindings[] = {
+    {EditKey::kUp, L"\033[A", "ed-prev-history"},
+    {EditKey::kDown, L"\033[B", "ed-next-history"},
+    {EditKey::kRight, L"\033[C", "ed-next-char"},
+    {EditKey::kLeft, L"\033[D", "ed-prev-char"},
+    {EditKey::kHome, L"\033[H", "ed-move-to-beg"},
+    {EditKey::kEnd, L"\033[F", "ed-move-to-end"},
+    {EditKey::kDelete, L"\033[3~", "ed-delete-next-char"},
+    {EditKey::kWordLeft, L"\033[1;5D", "ed-prev-word"},
+    {EditKey::kWordRight, L"\033[1;5C", "em-next-word"},
 };
 
-bool isBoundSequence(std::wstring_view keys) {
-    for (const KeyBinding& b : kKeyBindings) {
-        std::string_view bound(b.keys);
-        if (bound.size() == keys.size() && std::equal(bound.begin(), bound.end(), keys.begin()))
-            return true;
+constexpr wchar_t kEsc = 033;
+constexpr wchar_t kCtrl(char c) {
+    return static_cast<wchar_t>(c & 0x1f);
+}
+
+// What the editor is handed for a key.
+std::wstring editorKeys(const Key& key) {
+    switch (key.kind) {
+        case Key::Kind::kCharacter:
+            return std::wstring(1, key.c);
+        case Key::Kind::kAlt:
+            return std::wstring{kEsc, key.c};
+        case Key::Kind::kEdit:
+            for (const EditBinding& b : kEditBindings) {
+                if (b.key == key.edit) return b.keys;
+            }
+            break;
+    }
+    return {};
+}
+
+// The keys that put a line from the history in place of the one being edited.
+bool recallsHistory(const Key& key) {
+    switch (key.kind) {
+        case Key::Kind::kCharacter:
+            return key.c == kCtrl('P') || key.c == kCtrl('N');
+        case Key::Kind::kAlt:
+            return key.c == L'p' || key.c == L'P' || key.c == L'n' || key.c == L'N';
+        case Key::Kind::kEdit:
+            return key.edit == EditKey::kUp || key.edit == EditKey::kDown;
     }
     return false;
 }
-
-constexpr wchar_t kEsc = 033;
-// Longer control sequences are read to their end but not kept.
-constexpr std::size_t kLongestSequence = 16;
 
 // libedit's own interface, not its readline emulation: that one reads ~/.editrc, and the
 // game reads no files. History lives only in memory, for this session.
 class LineEditorInput : public InputSource {
   public:
-    LineEditorInput() : outFile_(openWholeWriter(STDOUT_FILENO)), history_(history_winit()) {
+    LineEditorInput()
+        : outFile_(openWholeWriter(STDOUT_FILENO)),
+          // The editor's own messages (a TERM it finds no description for) are no text of
+          // the game's, and stay off the screen.
+          errFile_(std::fopen("/dev/null", "w")),
+          history_(history_winit()) {
         chooseCharacterSet();
         HistEventW event;
         history_w(history_, &event, H_SETSIZE, 500);
-        haveShellMode = tcgetattr(STDIN_FILENO, &shellMode) == 0;
-        for (const HandledSignal& s : handledSignals()) {
-            struct sigaction old {};
-            sigaction(s.sig, nullptr, &old);
-            // A signal the game was started ignoring stays ignored.
-            if (old.sa_handler == SIG_IGN) continue;
-            installHandler(s.sig, s.handler);
-            previous_.push_back({s.sig, old});
-        }
-        if (!windowTooLarge()) makeEditor();
+        makeEditor();
     }
     ~LineEditorInput() override {
         if (editor_ != nullptr) el_end(editor_);
-        editModeHeld = false;
-        for (const PreviousAction& p : previous_) sigaction(p.sig, &p.action, nullptr);
+        mode_.dropEditMode();
         history_wend(history_);
         if (outFile_ != nullptr) std::fclose(outFile_);
+        if (errFile_ != nullptr) std::fclose(errFile_);
     }
     LineEditorInput(const LineEditorInput&) = delete;
     LineEditorInput& operator=(const LineEditorInput&) = delete;
@@ -292,10 +284,11 @@ class LineEditorInput : public InputSource {
 
   private:
     bool makeEditor() {
+        if (errFile_ == nullptr || tooLarge(windowSize(describedSize()))) return false;
         editor_ = el_init_fd("thoughtsmith",
                              stdin,
                              outFile_ != nullptr ? outFile_ : stdout,
-                             stderr,
+                             errFile_,
                              STDIN_FILENO,
                              STDOUT_FILENO,
                              STDERR_FILENO);
@@ -307,13 +300,17 @@ class LineEditorInput : public InputSource {
         el_set(editor_, EL_CLIENTDATA, this);
         el_set(editor_, EL_GETCFN, readKeyOf);
         for (const char* key : kClosedKeys) el_set(editor_, EL_BIND, key, "ed-unassigned", nullptr);
-        for (wchar_t key : kClosedMetaKeys) {
-            const wchar_t keys[] = {key, L'\0'};
-            if (!std::iswprint(static_cast<wint_t>(key)))
-                el_wset(editor_, EL_BIND, keys, L"ed-unassigned", nullptr);
+        // The characters 0x80 to 0xFF are letters where the locale prints them, and no
+        // 8-bit meta keys (ß would copy the previous word): the key reader reads Alt as Esc.
+        for (wchar_t c = 0x80; c <= 0xFF; ++c) {
+            const wchar_t keys[] = {c, L'\0'};
+            const bool printable = std::iswprint(static_cast<wint_t>(c)) != 0;
+            el_wset(editor_, EL_BIND, keys, printable ? L"ed-insert" : L"ed-unassigned", nullptr);
         }
-        for (const KeyBinding& b : kKeyBindings)
-            el_set(editor_, EL_BIND, b.keys, b.command, nullptr);
+        for (const EditBinding& b : kEditBindings) {
+            const std::wstring command(b.command, b.command + std::strlen(b.command));
+            el_wset(editor_, EL_BIND, b.keys, command.c_str(), nullptr);
+        }
         // After each line the editor sets what it takes for the terminal's own mode, and
         // waits there for the output to drain: type-ahead that came meanwhile was echoed
         // by the terminal and again by the editor. That mode keeps echo and line reading
@@ -325,7 +322,73 @@ class LineEditorInput : public InputSource {
 
     void holdEditMode() {
         el_set(editor_, EL_PREP_TERM, 1);
-        editModeHeld = tcgetattr(STDIN_FILENO, &editMode) == 0;
+        mode_.keepEditMode();
+    }
+
+    // The window as the editor has it now.
+    WindowSize editorSize() const {
+        WindowSize size;
+        int columns = 0;
+        int rows = 0;
+        if (el_get(editor_, EL_GETTC, "co", &columns) == 0 && columns > 0) size.columns = columns;
+        if (el_get(editor_, EL_GETTC, "li", &rows) == 0 && rows > 0) size.rows = rows;
+        return size;
+    }
+
+    // Where the cursor stands after the prompt and text, at a window of this size.
+    static Cursor layout(std::wstring_view text, WindowSize size) {
+        Cursor at;
+        for (wchar_t c : widen(currentPrompt)) place(at, c, size.columns);
+        for (wchar_t c : text) place(at, c, size.columns);
+        return at;
+    }
+
+    // True when the prompt, text and `more` cells after it stay within the window.
+    static bool fits(std::wstring_view text, WindowSize size, long more = 0) {
+        const Cursor at = layout(text, size);
+        if (at.row >= size.rows) return false;
+        const long cellsLeft =
+            (size.rows - 1 - at.row) * size.columns + (size.columns - 1 - at.column);
+        return more <= cellsLeft;
+    }
+
+    std::wstring_view editedLine() const {
+        const LineInfoW* line = el_wline(editor_);
+        return {line->buffer, static_cast<std::size_t>(line->lastchar - line->buffer)};
+    }
+
+    // Whether the editor may be handed this key: none that would take the line past the
+    // window, which is refused with a beep.
+    bool takes(const Key& key) {
+        const bool quoted = quotedNext_;
+        quotedNext_ = false;
+        const WindowSize size = editorSize();
+        const std::wstring_view line = editedLine();
+        widestLine_ = std::max(widestLine_, mostCells(line, size.columns));
+        std::wstring inserted;
+        if (quoted) {
+            inserted = editorKeys(key);
+        } else if (key.kind == Key::Kind::kCharacter && key.c >= 0x20 && key.c != 0x7f) {
+            inserted.assign(1, key.c);
+        }
+        bool fit = true;
+        if (!inserted.empty()) {
+            const LineInfoW* info = el_wline(editor_);
+            const auto cursor = static_cast<std::size_t>(info->cursor - info->buffer);
+            std::wstring after(line.substr(0, cursor));
+            after += inserted;
+            after += line.substr(cursor);
+            fit = fits(after, size);
+        } else if (recallsHistory(key)) {
+            fit = fits({}, size, widestHistory_);
+        } else if (key.kind == Key::Kind::kCharacter && key.c == kCtrl('Y')) {
+            // What is yanked was cut from a line, and each row may gain an empty cell.
+            fit = fits(line, size, widestLine_ + size.rows);
+        }
+        if (!quoted && key.kind == Key::Kind::kCharacter && (key.c == kCtrl('V') || key.c == 0))
+            quotedNext_ = true;
+        if (!fit) static_cast<void>(writeAll(STDOUT_FILENO, "\a", 1));
+        return fit;
     }
 
     static int readKeyOf(EditLine* editor, wchar_t* key) {
@@ -334,136 +397,33 @@ class LineEditorInput : public InputSource {
         return self->readKey(key);
     }
 
-    // One key for the editor: 1 with the key, 0 at the end of input, -1 when the terminal
+    // One character for the editor: 1 with it, 0 at the end of input, -1 when the terminal
     // cannot be read (the error is kept for the player).
     int readKey(wchar_t* key) {
-        while (keys_.empty()) {
-            wchar_t c = 0;
-            int status = nextCharacter(c);
-            if (status != 1) return status;
-            if (c != kEsc) {
-                *key = c;
+        for (;;) {
+            if (!handing_.empty()) {
+                *key = handing_.front();
+                handing_.erase(0, 1);
                 return 1;
             }
-            status = takeEscape();
-            if (status != 1) return status;
-        }
-        *key = keys_.front();
-        keys_.erase(0, 1);
-        return 1;
-    }
-
-    // After an Esc: a control sequence is handed on whole when it is bound, else dropped;
-    // Esc and any other key is a meta key, handed on as it is.
-    int takeEscape() {
-        std::wstring keys(1, kEsc);
-        wchar_t c = 0;
-        int status = nextCharacter(c);
-        if (status != 1) return status;
-        if (c == kEsc) return takeSecondEscape();
-        keys.push_back(c);
-        if (c != L'[' && c != L'O') {
-            keys_ = keys;
-            return 1;
-        }
-        if (c == L'[') {
-            status = takeControlSequence(keys);
-        } else {
-            status = takeShiftedKey(keys);
-        }
-        if (status != 1) return status;
-        if (isBoundSequence(keys)) keys_ = keys;
-        return 1;
-    }
-
-    // Esc Esc: rxvt and PuTTY send a key with Alt as Esc and the key's own sequence, which
-    // is then taken as that sequence alone (bound or dropped). Before anything else the
-    // first Esc is a key of its own.
-    int takeSecondEscape() {
-        wchar_t c = 0;
-        int status = nextCharacter(c);
-        if (status != 1) return status;
-        decoded_.insert(0, 1, c);
-        if (c == L'[' || c == L'O') return takeEscape();
-        keys_.assign(1, kEsc);
-        decoded_.insert(0, 1, kEsc);
-        return 1;
-    }
-
-    // The next character of a sequence, as nextCharacter gives it. A character that cannot
-    // be part of a sequence ends it: the sequence is dropped (keys emptied), the character
-    // is read as a key of its own, and c is 0.
-    int nextInSequence(wchar_t& c, std::wstring& keys) {
-        int status = nextCharacter(c);
-        if (status == 1 && (c < 0x20 || c > 0x7e)) {
-            decoded_.insert(0, 1, c);
-            keys.clear();
-            c = 0;
-        }
-        return status;
-    }
-
-    // The key after Esc O.
-    int takeShiftedKey(std::wstring& keys) {
-        wchar_t c = 0;
-        int status = nextInSequence(c, keys);
-        if (status == 1 && c != 0) keys.push_back(c);
-        return status;
-    }
-
-    // The rest of Esc [: parameters and intermediates up to the final byte. The Linux
-    // console's function keys are Esc [ [ and a letter.
-    int takeControlSequence(std::wstring& keys) {
-        bool first = true;
-        for (;;) {
-            wchar_t c = 0;
-            int status = nextInSequence(c, keys);
-            if (status != 1 || c == 0) return status;
-            if (keys.size() < kLongestSequence) keys.push_back(c);
-            const bool final = c >= 0x40 && (c != L'[' || !first);
-            first = false;
-            if (final) return 1;
-        }
-    }
-
-    int nextCharacter(wchar_t& c) {
-        while (decoded_.empty()) {
-            char byte = 0;
-            int status = readByte(byte);
-            if (status != 1) return status;
-            decode(byte);
-        }
-        c = decoded_.front();
-        decoded_.erase(0, 1);
-        return 1;
-    }
-
-    // Decodes as the editor's own reader does, except that a byte that is no character
-    // here is kept, escaped, instead of dropped.
-    void decode(char byte) {
-        wchar_t c = 0;
-        std::size_t n = std::mbrtowc(&c, &byte, 1, &state_);
-        if (n == static_cast<std::size_t>(-1)) {
-            state_ = std::mbstate_t{};
-            for (char held : held_) decoded_.push_back(escapedByte(held));
-            held_.clear();
-            // The byte that ended the sequence may start a character of its own.
-            n = std::mbrtowc(&c, &byte, 1, &state_);
-            if (n == static_cast<std::size_t>(-1)) {
-                state_ = std::mbstate_t{};
-                decoded_.push_back(escapedByte(byte));
-                return;
+            if (nextKey_ < keys_.size()) {
+                const Key next = keys_[nextKey_++];
+                if (nextKey_ == keys_.size()) {
+                    keys_.clear();
+                    nextKey_ = 0;
+                }
+                if (takes(next)) handing_ = editorKeys(next);
+                continue;
             }
+            unsigned char byte = 0;
+            const int status = readByte(byte);
+            if (status == 0) reader_.finish();
+            if (status != 1) return status;
+            reader_.put(byte, keys_);
         }
-        if (n == static_cast<std::size_t>(-2)) {
-            held_.push_back(byte);
-            return;
-        }
-        held_.clear();
-        decoded_.push_back(c);
     }
 
-    int readByte(char& byte) {
+    int readByte(unsigned char& byte) {
         for (;;) {
             noticeSignals();
             ssize_t n = ::read(STDIN_FILENO, &byte, 1);
@@ -482,26 +442,31 @@ class LineEditorInput : public InputSource {
 
     // What the handlers noted while the editor waited for a key.
     void noticeSignals() {
-        if (continued) {
-            continued = 0;
+        if (const TerminalMode::Continue c = mode_.takeContinue(); c.continued) {
             // Stopped by a signal the game does not handle (kill -STOP), the shell may have
             // set its own mode meanwhile.
-            const bool modeLost = editModeHeld && !holdsEditMode();
-            if (modeLost) setModeIfOwned(editMode, TCSADRAIN);
+            const bool modeLost = mode_.editModeKept() && !mode_.inEditMode();
+            if (modeLost) mode_.setEditMode();
             // After a stop the prompt and the half-typed line are drawn again, on the fresh
             // row the shell has left; a continue without a stop changes nothing.
-            redrawDue_ = redrawDue_ || stoppedHere != 0 || modeLost;
-            stoppedHere = 0;
+            redrawDue_ = redrawDue_ || c.stopped || modeLost;
         }
-        if (redrawDue_ && ownsTerminal()) {
+        if (redrawDue_ && TerminalMode::ownsTerminal()) {
             redrawDue_ = false;
             el_set(editor_, EL_REFRESH);
         }
-        if (resized) {
-            resized = 0;
-            // At a size no window has, the line is finished at the size the editor has.
-            if (!windowTooLarge()) el_resize(editor_);
+        if (mode_.takeResize()) sizeStale_ = true;
+        // At a size no window has, or one the line no longer fits, the line is finished at
+        // the size the editor has.
+        if (sizeStale_) {
+            const WindowSize size = windowSize(editorSize());
+            if (!tooLarge(size) && fits(editedLine(), size)) resize();
         }
+    }
+
+    void resize() {
+        el_resize(editor_);
+        sizeStale_ = false;
     }
 
     // Reads one line into line_; leaves it empty at the end of input (Ctrl-D).
@@ -510,31 +475,36 @@ class LineEditorInput : public InputSource {
         next_ = 0;
         currentPrompt = std::move(prompt_);
         prompt_.clear();
-        const bool promptShown = !currentPrompt.empty();
-        if (windowTooLarge() || (editor_ == nullptr && !makeEditor())) {
+        if (editor_ == nullptr) makeEditor();
+        if (editor_ != nullptr) {
+            if (mode_.takeResize()) sizeStale_ = true;
+            if (sizeStale_ && !tooLarge(windowSize(editorSize()))) resize();
+        }
+        // Where the prompt alone would not fit the window, the editor cannot draw it.
+        if (editor_ == nullptr || sizeStale_ || !fits({}, editorSize())) {
             readPlainLine();
         } else {
             readEditedLine();
         }
         currentPrompt.clear();
-        if (line_.empty() && promptShown) {
-            // The game ends on the prompt's line: end it, so the shell's prompt that
-            // follows starts on a line of its own.
+        if (line_.empty()) {
+            // The game ends on the wait's line: end it, so the shell's prompt that follows
+            // starts on a line of its own.
             static_cast<void>(writeAll(STDOUT_FILENO, "\n", 1));
         }
     }
 
     void readEditedLine() {
-        if (!editModeHeld) {
+        if (!mode_.editModeKept()) {
             holdEditMode();
-        } else if (!holdsEditMode()) {
+        } else if (!mode_.inEditMode()) {
             // Stopped between lines by a signal the game does not handle: the editor still
             // takes the mode for its own, so it is set again here.
-            setModeIfOwned(editMode, TCSADRAIN);
+            mode_.setEditMode();
         }
-        continued = 0;
-        stoppedHere = 0;
+        static_cast<void>(mode_.takeContinue());
         redrawDue_ = false;
+        quotedNext_ = false;
         int count = 0;
         readError_ = 0;
         errno = 0;
@@ -569,6 +539,7 @@ class LineEditorInput : public InputSource {
         if (line_.empty() || line_.back() != '\n') line_.push_back('\n');
         if (line_.size() > 1) {
             std::wstring entry(line, kept);
+            widestHistory_ = std::max(widestHistory_, mostCells(entry, editorSize().columns));
             entry.push_back(L'\n');
             HistEventW event;
             history_w(history_, &event, H_ENTER, entry.c_str());
@@ -577,11 +548,11 @@ class LineEditorInput : public InputSource {
 
     // The terminal's own line reading, with its echo: the prompt, then what one read gives.
     void readPlainLine() {
-        if (editor_ != nullptr && editModeHeld) {
+        if (editor_ != nullptr && mode_.editModeKept()) {
             el_set(editor_, EL_PREP_TERM, 0);
-            editModeHeld = false;
+            mode_.dropEditMode();
         }
-        if (haveShellMode) setModeIfOwned(shellMode, TCSADRAIN);
+        mode_.setShellMode();
         static_cast<void>(writeAll(STDOUT_FILENO, currentPrompt.data(), currentPrompt.size()));
         char buffer[4096];
         FdInput in(STDIN_FILENO);
@@ -592,26 +563,28 @@ class LineEditorInput : public InputSource {
         return InputError{std::string("cannot read standard input: ") + std::strerror(error)};
     }
 
-    struct PreviousAction {
-        int sig;
-        struct sigaction action;
-    };
-
+    TerminalMode mode_;
     std::FILE* outFile_;
+    std::FILE* errFile_;
     EditLine* editor_ = nullptr;
     HistoryW* history_;
     std::string prompt_;
     std::string line_;
     std::size_t next_ = 0;
     int readError_ = 0;
-    // Keys decoded but not yet handed to the editor, and those of a sequence handed on.
-    std::wstring decoded_;
-    std::wstring keys_;
-    // The bytes of a character not yet complete.
-    std::string held_;
-    std::mbstate_t state_{};
+    KeyReader reader_;
+    // Keys read but not yet handed to the editor, and the characters of one being handed.
+    std::vector<Key> keys_;
+    std::size_t nextKey_ = 0;
+    std::wstring handing_;
+    // The next key is inserted as it is (after Ctrl-V).
+    bool quotedNext_ = false;
+    // The most cells a line or a history entry has taken: what a yank or a recall may bring.
+    long widestLine_ = 0;
+    long widestHistory_ = 0;
     bool redrawDue_ = false;
-    std::vector<PreviousAction> previous_;
+    // The window has changed since the editor last took its size.
+    bool sizeStale_ = false;
 };
 
 }  // namespace
