@@ -10,11 +10,14 @@
 //           a stop no handler sees and its continue, a hang-up), bits 3-5 the window a
 //           resize gives
 //   byte 3  n: the signal comes after every n-th key (a hang-up after the first n-th)
-// and the rest is fuzz_input.h's: the planned draws, then the keys.
+// and the rest is fuzz_input.h's: the planned draws, then the keys. A key is typed when
+// the game's thread waits in a read of the terminal (Linux's /proc/self/task says so),
+// and the next once that read has returned.
 //
 // Everything this target needs is set here, so it runs with the flags of any other:
 // - the line editor takes SIGALRM while it lives, so libFuzzer's timeout is turned off
-//   (-timeout=0) and the terminal's own thread ends an input that stops moving;
+//   (-timeout=0) and the terminal's own thread is the watchdog: a game that neither
+//   reads nor writes for 10 s is aborted, so that the input is kept as a crash;
 // - the editor takes over every ending signal, so AddressSanitizer keeps its handlers for
 //   faults and aborts (allow_user_segv_handler=0, handle_abort=1) and a crash is still
 //   reported with its input;
