@@ -73,7 +73,8 @@ echo "== replaying the corpora under coverage"
 for t in "${targets[@]}"; do
     # Every input once (-runs=0 reads the corpus and stops), in a fresh folder.
     LLVM_PROFILE_FILE="$work/profiles/$t/%c%p.profraw" build-reach/"$t" -runs=0 \
-        -max_len="$max_len" "$work/corpus/$t" >"$work/$t.replay.log" 2>&1 || true
+        -max_len="$max_len" -artifact_prefix="$work/$t-replay-" "$work/corpus/$t" \
+        >"$work/$t.replay.log" 2>&1 || true
 done
 
 # Lines executed (count > 0) of src/, as "file:line", from one set of profiles.
