@@ -2,8 +2,10 @@
 
 #include <sstream>
 
+#include "fuzz_start.h"
 #include "io/console.h"
 #include "rooms/rooms.h"
+#include "test_seeds.h"
 
 namespace ts::test {
 
@@ -108,6 +110,7 @@ bool lineMatches(const std::string& line, const std::string& pattern) {
 
 Session visit(World& w, int room, std::string_view input) {
     w.roomNumber = room;
+    fuzz::writeSeed("anywhere", fuzz::writeStart(fuzz::describeStart(w.player, room)), {}, input);
     return runInProcess(input, {}, [&] {
         roomHandler(room)(w.player, w.rooms, w.roomNumber);
         return 0;

@@ -5,11 +5,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "fuzz_start.h"
 #include "game/game.h"
 #include "io/console.h"
 #include "model/room_numbers.h"
 #include "model/world.h"
 #include "run_program.h"
+#include "test_seeds.h"
 
 namespace ts::test {
 
@@ -76,6 +78,7 @@ Session runInProcess(std::string_view input, std::vector<int> draws,
 }
 
 Session play(std::string_view input, std::vector<int> draws) {
+    fuzz::writeSeed("game", {}, draws, input);
     return runInProcess(input, std::move(draws), [] { return runGame(console()); });
 }
 
@@ -87,6 +90,7 @@ World::World(int circle) : player(kStartEssence, kStartLife) {
 
 Session World::play(int room, std::string_view input, std::vector<int> draws) {
     roomNumber = room;
+    fuzz::writeSeed("anywhere", fuzz::writeStart(fuzz::describeStart(player, room)), draws, input);
     return runInProcess(input, std::move(draws), [this] {
         runRooms(player, rooms, roomNumber);
         return 0;
