@@ -30,6 +30,13 @@
 namespace ts::test {
 namespace {
 
+// Whether the game was built with line editing (the build says so to the tests too).
+#ifdef THOUGHTSMITH_HAVE_LIBEDIT
+constexpr bool kLineEditing = true;
+#else
+constexpr bool kLineEditing = false;
+#endif
+
 using Clock = std::chrono::steady_clock;
 // Generous: the machine running the tests may be loaded.
 constexpr auto kPatience = std::chrono::seconds(30);
@@ -186,7 +193,7 @@ class Terminal {
     // with the editor, until the editor has the terminal.
     void type(const std::string& keys) {
         ASSERT_TRUE(waitUntilReading()) << "the game never read its input";
-        if (lineEditingAvailable()) {
+        if (kLineEditing) {
             ASSERT_TRUE(waitForEditor()) << "the line editor never took the terminal";
         }
         writeAll(master_, keys);
@@ -454,14 +461,14 @@ TEST_P(AbsurdWindow, TheGamePlaysInLittleMemory) {
         const long sleeps = t.sleeps();
         t.resize(65535, 65535);
         // Plain reads take no note of a resize.
-        if (lineEditingAvailable()) {
+        if (kLineEditing) {
             ASSERT_TRUE(t.waitForSleepInRead(sleeps));
         }
     }
     t.send("x\r");
     ASSERT_TRUE(t.waitFor("Choose again. > ")) << t.screen;
     ASSERT_TRUE(t.waitUntilReading());
-    if (c.resizedLater && lineEditingAvailable()) {
+    if (c.resizedLater && kLineEditing) {
         EXPECT_TRUE(t.cooked()) << "the line is read plainly";
         t.resize(80, 24);
         t.send("y\r");

@@ -589,19 +589,12 @@ class LineEditorInput : public InputSource {
 
 }  // namespace
 
-bool lineEditingAvailable() {
-    return true;
-}
-
 std::unique_ptr<InputSource> makeLineEditorInput() {
     return std::make_unique<LineEditorInput>();
 }
 
 #else
 
-bool lineEditingAvailable() {
-    return false;
-}
 std::unique_ptr<InputSource> makeLineEditorInput() {
     return nullptr;
 }

@@ -8,9 +8,6 @@
 
 namespace ts {
 
-// True when the game was built with line editing.
-bool lineEditingAvailable();
-
 // An input that reads each line through the line editor, showing the prompt the game has
 // just written; null when the game was built without line editing.
 std::unique_ptr<InputSource> makeLineEditorInput();
