@@ -25,8 +25,6 @@
 #include <utility>
 #include <vector>
 
-#include "io/line_editor.h"
-
 namespace ts::test {
 namespace {
 
