@@ -931,7 +931,7 @@ const std::string kArrows = kLeft + kLeft + "\x1b[C" + "\x1b[H" + "\x1b[F";
 const std::string kKanji = "\xe6\x97\xa5";
 
 INSTANTIATE_TEST_SUITE_P(
-    Windows, LongLine,
+    WindowSizes, LongLine,
     ::testing::Combine(
         ::testing::Values(Window{1, 1}, Window{2, 16}, Window{3, 2}, Window{7, 2}, Window{4, 3},
                           Window{20, 5}, Window{80, 24}),
