@@ -90,6 +90,20 @@ TEST(FuzzStart, AStartReadsBackAsWritten) {
     EXPECT_EQ(back.scrolls, s.scrolls);
 }
 
+// Sets an environment variable, or removes it for nullptr (Windows' C library has its own
+// call for it, and takes an empty value as a removal).
+void setVariable(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv_s(name, value != nullptr ? value : "");
+#else
+    if (value != nullptr) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+#endif
+}
+
 std::string readAll(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
@@ -103,17 +117,13 @@ TEST(FuzzSeeds, TheTestsGamesAreWrittenAsTheirTargetsInputs) {
     std::filesystem::remove_all(dir);
     const char* before = std::getenv("THOUGHTSMITH_SEEDS");
     const std::string kept = before != nullptr ? before : "";
-    setenv("THOUGHTSMITH_SEEDS", dir.c_str(), 1);
+    setVariable("THOUGHTSMITH_SEEDS", dir.string().c_str());
     play("3\n\n");
     play("3\n\n");
     World world(kElementalism);
     world.player.addItem("tinderbox", 1);
     world.play(room::kApothecary, "east\n", plan::noMonster());
-    if (before != nullptr) {
-        setenv("THOUGHTSMITH_SEEDS", kept.c_str(), 1);
-    } else {
-        unsetenv("THOUGHTSMITH_SEEDS");
-    }
+    setVariable("THOUGHTSMITH_SEEDS", before != nullptr ? kept.c_str() : nullptr);
 
     std::vector<std::string> game, anywhere;
     for (const auto& e : std::filesystem::directory_iterator(dir / "game"))
