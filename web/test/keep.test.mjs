@@ -1,22 +1,17 @@
 // Nothing of a game lost: no browser shortcut taken, an ended game kept above the next, the
 // game in progress brought back after a reload (and only then), a kept session that cannot
 // come back dropped with a note, and the transcript saved as a file.
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync, readdirSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {launch, openPage, pagePath, planHash, reference, typeAll, typeLine, idle, reads, transcript, everything, gameState} from './browser.mjs';
+import {openPage, pagePath, planHash, reference, typeAll, typeLine, idle, reads, transcript, everything, gameState} from './browser.mjs';
+import {sharedBrowser} from './shared_browser.mjs';
 import {plans, plan} from './plans.mjs';
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const browser = sharedBrowser();
 
 const url = pathToFileURL(pagePath).href;
 

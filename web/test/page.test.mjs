@@ -2,22 +2,17 @@
 // for its tab; its
 // accessibility contract; phones with touch; leaving while a game is on; both colour
 // schemes; reduced motion.
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {statSync, mkdtempSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {launch, openPage, pagePath, planHash, typeLine, transcript, idle, gameState, endInput, contrast} from './browser.mjs';
+import {openPage, pagePath, planHash, typeLine, transcript, idle, gameState, endInput, contrast} from './browser.mjs';
+import {sharedBrowser} from './shared_browser.mjs';
 import {plans, plan} from './plans.mjs';
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const browser = sharedBrowser();
 
 const url = pathToFileURL(pagePath).href;
 const focusedField = (page) => page.evaluate(() => document.activeElement === document.getElementById('command'));

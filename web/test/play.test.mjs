@@ -1,18 +1,13 @@
 // Playing the page as a person does: editing a line, pasting several, the ENTER wait, a
 // battle, a new game after an ending, and the test-only draw plan failing as natively.
 // Each run's transcript is compared, line for line, with the native build's typed one.
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {plans, plan} from './plans.mjs';
-import {launch, openPage, reference, typeAll, typeLine, paste, endInput, idle, reads, transcript, everything, gameState} from './browser.mjs';
+import {openPage, reference, typeAll, typeLine, paste, endInput, idle, reads, transcript, everything, gameState} from './browser.mjs';
+import {sharedBrowser} from './shared_browser.mjs';
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const browser = sharedBrowser();
 
 async function press(page, ...keys) {
     for (const key of keys) await page.keyboard.press(key);

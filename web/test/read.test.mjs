@@ -2,19 +2,14 @@
 // line for line where they do, rules cut rather than wrapped, the reader's text size and
 // the size control, the touch bar, the field's name and focus, keys typed elsewhere,
 // the hints, print.
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {pathToFileURL} from 'node:url';
-import {launch, pagePath, planHash, reference, typeLine, transcript, idle, reads, gameState, endInput, contrast} from './browser.mjs';
+import {pagePath, planHash, reference, typeLine, transcript, idle, reads, gameState, endInput, contrast} from './browser.mjs';
+import {sharedBrowser} from './shared_browser.mjs';
 import {plans, plan} from './plans.mjs';
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const browser = sharedBrowser();
 
 const url = pathToFileURL(pagePath).href;
 const settle = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 0)))));

@@ -1,22 +1,17 @@
 // Every session script played through the page in headless Chromium, typed key by key with
 // its planned draws, must leave in the transcript element exactly what the native build
 // shows a typist at a terminal, line for line; pasted whole, it must too. This is what shows the two builds are one game.
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readdirSync} from 'node:fs';
 import {join} from 'node:path';
-import {repo, launch, openPage, reference, typeAll, paste, transcript, gameState} from './browser.mjs';
+import {repo, openPage, reference, typeAll, paste, transcript, gameState} from './browser.mjs';
+import {sharedBrowser} from './shared_browser.mjs';
 
 const sessions = join(repo, 'tests', 'sessions');
 const scripts = readdirSync(sessions).filter((f) => f.endsWith('.txt')).sort();
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const browser = sharedBrowser();
 
 async function check(page, problems, ref) {
     const state = await gameState(page);
