@@ -1,9 +1,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "io/console_window.h"
+#include "io/fd_output.h"
 #include "io/utf8.h"
 #include "io/windows_errors.h"
 
@@ -43,8 +43,7 @@ bool ConsoleWindowInput::fill() {
     DWORD got = 0;
     for (;;) {
         if (ReadConsoleW(console_, units, static_cast<DWORD>(std::size(units)), &got, nullptr) == 0)
-            throw InputError{std::string("cannot read standard input: ") +
-                             std::strerror(windows::errnoOf(GetLastError()))};
+            throw readFailure(windows::errnoOf(GetLastError()));
         if (got > 0) break;
         // Nothing at all, not even a line end: Ctrl-C or Ctrl-Break broke the read, and
         // the control handler is ending the game on its own thread.
@@ -99,8 +98,7 @@ std::streamsize ConsoleWindowOutput::xsputn(const char* s, std::streamsize n) {
         DWORD written = 0;
         const auto chunk = static_cast<DWORD>(std::min<std::size_t>(left, 1U << 14));
         if (WriteConsoleW(console_, next, chunk, &written, nullptr) == 0 || written == 0) {
-            error_ = std::string("cannot write standard output: ") +
-                     std::strerror(windows::errnoOf(GetLastError()));
+            error_ = writeFailure(windows::errnoOf(GetLastError()));
             return 0;
         }
         next += written;

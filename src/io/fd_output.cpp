@@ -4,6 +4,10 @@
 
 namespace ts {
 
+std::string writeFailure(int error) {
+    return std::string("cannot write standard output: ") + std::strerror(error);
+}
+
 FdOutput::int_type FdOutput::overflow(int_type c) {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
     char byte = traits_type::to_char_type(c);
@@ -13,7 +17,7 @@ FdOutput::int_type FdOutput::overflow(int_type c) {
 std::streamsize FdOutput::xsputn(const char* s, std::streamsize n) {
     if (!error_.empty()) return 0;
     if (int failed = writeAll(fd_, s, static_cast<std::size_t>(n)); failed != 0) {
-        error_ = std::string("cannot write standard output: ") + std::strerror(failed);
+        error_ = writeFailure(failed);
         return 0;
     }
     return n;

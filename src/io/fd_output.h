@@ -14,6 +14,10 @@ namespace ts {
 // Answers 0, or the errno of the write that failed.
 int writeAll(int fd, const char* data, std::size_t size);
 
+// The failure of a write to standard output, named by the errno it gave (on every platform
+// and front end the same words).
+std::string writeFailure(int error);
+
 // An unbuffered stream buffer on a descriptor: each write the console hands over goes to
 // the descriptor at once, through writeAll. A failed write fails the stream.
 class FdOutput : public std::streambuf {

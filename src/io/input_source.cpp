@@ -1,9 +1,14 @@
 #include "io/input_source.h"
 
 #include <algorithm>
+#include <cstring>
 #include <istream>
 
 namespace ts {
+
+InputError readFailure(int error) {
+    return InputError{std::string("cannot read standard input: ") + std::strerror(error)};
+}
 
 std::size_t StreamInput::read(char* buffer, std::size_t size) {
     std::streambuf* sb = in_.rdbuf();

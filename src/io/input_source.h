@@ -15,6 +15,10 @@ struct InputError {
     std::string what;
 };
 
+// The failure of a read of standard input, named by the errno it gave (on every platform
+// and front end the same words).
+InputError readFailure(int error);
+
 class InputSource {
   public:
     virtual ~InputSource() = default;

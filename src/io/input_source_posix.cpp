@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "io/input_source.h"
 
@@ -20,7 +19,7 @@ std::size_t FdInput::read(char* buffer, std::size_t size) {
             poll(&p, 1, -1);
             continue;
         }
-        throw InputError{std::string("cannot read standard input: ") + std::strerror(errno)};
+        throw readFailure(errno);
     }
 }
 

@@ -1,8 +1,7 @@
 // The descriptor reader on Windows: ReadFile on the descriptor's handle, so no C runtime
 // text mode turns "\r\n" into "\n" or takes a 0x1A byte for the end; a pipe is asked how
 // much is waiting with PeekNamedPipe.
-#include <cstring>
-#include <string>
+#include <algorithm>
 
 #include "io/input_source.h"
 #include "io/windows_errors.h"
@@ -10,10 +9,6 @@
 namespace ts {
 
 namespace {
-
-[[noreturn]] void fail(int error) {
-    throw InputError{std::string("cannot read standard input: ") + std::strerror(error)};
-}
 
 bool isDirectory(HANDLE h) {
     BY_HANDLE_FILE_INFORMATION info{};
@@ -25,7 +20,7 @@ bool isDirectory(HANDLE h) {
 
 std::size_t FdInput::read(char* buffer, std::size_t size) {
     HANDLE h = windows::handleOf(fd_);
-    if (h == nullptr) fail(EBADF);
+    if (h == nullptr) throw readFailure(EBADF);
     const auto want = static_cast<DWORD>(std::min<std::size_t>(size, 1U << 30));
     for (;;) {
         DWORD got = 0;
@@ -38,8 +33,8 @@ std::size_t FdInput::read(char* buffer, std::size_t size) {
             Sleep(1);
             continue;
         }
-        if (error == ERROR_INVALID_FUNCTION && isDirectory(h)) fail(EISDIR);
-        fail(windows::errnoOf(error));
+        if (error == ERROR_INVALID_FUNCTION && isDirectory(h)) throw readFailure(EISDIR);
+        throw readFailure(windows::errnoOf(error));
     }
 }
 

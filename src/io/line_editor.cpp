@@ -559,10 +559,6 @@ class LineEditorInput : public InputSource {
         line_.assign(buffer, in.read(buffer, sizeof buffer));
     }
 
-    static InputError readFailure(int error) {
-        return InputError{std::string("cannot read standard input: ") + std::strerror(error)};
-    }
-
     TerminalMode mode_;
     std::FILE* outFile_;
     std::FILE* errFile_;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 #include "io/input_source.h"
 
@@ -30,6 +31,14 @@ class StandardStreams {
     static void report(const std::string& message);
 
   private:
+    // The output goes through `buffer`, whose error() names a failed write.
+    template <class Buffer>
+    void bindOutput(std::unique_ptr<Buffer> buffer) {
+        outputError_ = &buffer->error();
+        output_.rdbuf(buffer.get());
+        outputBuffer_ = std::move(buffer);
+    }
+
     std::unique_ptr<std::streambuf> outputBuffer_;
     const std::string* outputError_ = nullptr;
     std::ostream output_{nullptr};

@@ -38,10 +38,7 @@ class TerminalInput : public InputSource {
 StandardStreams::StandardStreams() {
     // A reader that has gone away shows up as a failed write, which ends the game.
     std::signal(SIGPIPE, SIG_IGN);
-    auto out = std::make_unique<FdOutput>(STDOUT_FILENO);
-    outputError_ = &out->error();
-    output_.rdbuf(out.get());
-    outputBuffer_ = std::move(out);
+    bindOutput(std::make_unique<FdOutput>(STDOUT_FILENO));
 
     // At a terminal, lines are read through the line editor; otherwise as they come.
     const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;

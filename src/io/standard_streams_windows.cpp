@@ -57,15 +57,9 @@ StandardStreams::StandardStreams() {
     }
 
     if (isConsole(out)) {
-        auto console = std::make_unique<ConsoleWindowOutput>(out);
-        outputError_ = &console->error();
-        output_.rdbuf(console.get());
-        outputBuffer_ = std::move(console);
+        bindOutput(std::make_unique<ConsoleWindowOutput>(out));
     } else {
-        auto file = std::make_unique<FdOutput>(1);
-        outputError_ = &file->error();
-        output_.rdbuf(file.get());
-        outputBuffer_ = std::move(file);
+        bindOutput(std::make_unique<FdOutput>(1));
     }
 
     if (isConsole(in) && isConsole(out)) {
