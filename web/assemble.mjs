@@ -21,7 +21,9 @@ const game = read(gameJs).replace(/\n\/\/# sourceMappingURL=\S+\s*$/, '\n');
 // The logic module's exports become the page script's own names.
 const logic = read(logicJs).replace(/^export /gm, '');
 if (/^\s*(import|export)\b/m.test(logic)) fail(`${logicJs} must import nothing and export only declarations`);
-const wasm = gzipSync(readFileSync(gameWasm), {level: constants.Z_BEST_COMPRESSION}).toString('base64');
+const wasmBytes = readFileSync(gameWasm);
+const wasm = gzipSync(wasmBytes, {level: constants.Z_BEST_COMPRESSION}).toString('base64');
+const script = read(pageJs);
 
 // Inlined text must not close its element early.
 const inline = (text, what) => {
@@ -29,14 +31,13 @@ const inline = (text, what) => {
     return text;
 };
 // The build's id: a game kept by another build of the page is not replayed by this one.
-const build = createHash('sha256').update(game).update(readFileSync(gameWasm)).update(logic)
-    .update(read(pageJs)).digest('hex').slice(0, 16);
+const build = createHash('sha256').update(game).update(wasmBytes).update(logic).update(script).digest('hex').slice(0, 16);
 const parts = {
     '/*@BUILD@*/': build,
     '/*@GAME_JS@*/': inline(game, gameJs),
     '/*@WASM_GZIP@*/': wasm,
     '/*@LOGIC_JS@*/': inline(logic, logicJs),
-    '/*@PAGE_JS@*/': inline(read(pageJs), pageJs),
+    '/*@PAGE_JS@*/': inline(script, pageJs),
 };
 let page = read(template);
 for (const [marker, text] of Object.entries(parts)) {

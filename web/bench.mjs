@@ -7,7 +7,7 @@
 import {readFileSync} from 'node:fs';
 import {gzipSync, constants} from 'node:zlib';
 import {pathToFileURL} from 'node:url';
-import {launch, pagePath, idle, reads, typeLine} from './test/browser.mjs';
+import {launch, pagePath, idle, paste, reads, typeLine} from './test/browser.mjs';
 
 const openings = Number(process.argv[2] ?? 15);
 const commands = Number(process.argv[3] ?? 300);
@@ -112,13 +112,7 @@ try {
         await idle(tab);
         await typeLine(tab, '1');
         await typeLine(tab, '1');
-        const before = await reads(tab);
-        await tab.evaluate((lines) => {
-            const data = new DataTransfer();
-            data.setData('text/plain', lines.join('\n') + '\n');
-            document.getElementById('command').dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
-        }, Array.from({length: 998}, (_, i) => cycle[i % cycle.length]));
-        await idle(tab, before);
+        await paste(tab, Array.from({length: 998}, (_, i) => cycle[i % cycle.length]).join('\n') + '\n');
         const times = [];
         for (let i = 0; i < 5; i++) {
             await tab.reload({waitUntil: 'load'});

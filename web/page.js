@@ -571,12 +571,17 @@ function start(kept = null) {
     });
 }
 
-// A kept game that cannot come back: one line says so, and a new game begins in its place.
+// A kept game that cannot come back is forgotten, and one line says so.
+function forget(why) {
+    store(sessionStorage, KEPT, null);
+    note(`The game kept in this tab could not be brought back (${why}); a new game begins.`);
+}
+
+// A kept game that fails while it is brought back: a new game begins in its place.
 function drop(why) {
     restoring = null;
-    store(sessionStorage, KEPT, null);
     gameBox.remove();
-    note(`The game kept in this tab could not be brought back (${why}); a new game begins.`);
+    forget(why);
     start();
 }
 
@@ -603,8 +608,7 @@ if (returning && keptText !== null) {
     try {
         kept = readKept(keptText, BUILD);
     } catch (e) {
-        store(sessionStorage, KEPT, null);
-        note(`The game kept in this tab could not be brought back (${e.message}); a new game begins.`);
+        forget(e.message);
     }
 } else {
     store(sessionStorage, KEPT, null);

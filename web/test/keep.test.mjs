@@ -7,7 +7,7 @@ import {mkdtempSync, readFileSync, readdirSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {openPage, pagePath, planHash, reference, typeAll, typeLine, idle, reads, transcript, everything, gameState} from './browser.mjs';
+import {openPage, pagePath, planHash, reference, typeAll, typeLine, idle, paste, transcript, everything, gameState} from './browser.mjs';
 import {sharedBrowser} from './shared_browser.mjs';
 import {plans, plan} from './plans.mjs';
 
@@ -214,14 +214,7 @@ test('the page hands a reload 1,000 commands back in one go, the transcript as b
     await typeLine(page, '1');
     await typeLine(page, '1');
     const cycle = ['look', 'i', 'stats', 'look floor', 'spells'];
-    const before = await reads(page);
-    await page.evaluate((lines) => {
-        const field = document.getElementById('command');
-        const data = new DataTransfer();
-        data.setData('text/plain', lines.join('\n') + '\n');
-        field.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
-    }, Array.from({length: 998}, (_, i) => cycle[i % cycle.length]));
-    await idle(page, before);
+    await paste(page, Array.from({length: 998}, (_, i) => cycle[i % cycle.length]).join('\n') + '\n');
     const text = await transcript(page);
     await reload(page);
     assert.equal(await transcript(page), text);
