@@ -12,15 +12,6 @@ else()
   set(GTest_FOUND FALSE)
 endif()
 
-# The test sources that need a POSIX system leave the Windows test binary; their
-# *_windows_test.cpp stands in and says why they are skipped.
-function(thoughtsmith_windows_test_sources sources_var)
-  set(sources ${${sources_var}})
-  # A pseudo-terminal (openpty) and POSIX signals: terminal_windows_test.cpp.
-  list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/tests/terminal_test.cpp)
-  set(${sources_var} ${sources} PARENT_SCOPE)
-endfunction()
-
 # Every test runs under Wine, in one prefix made for the run in a temporary folder: a
 # CTest fixture makes it and keeps its server up (without it, parallel tests race the
 # prefix's creation), and at the end ends that server and removes the prefix. A WINEPREFIX

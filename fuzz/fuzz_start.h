@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "io/parse.h"
 #include "model/player.h"
 #include "model/room.h"
 #include "model/room_numbers.h"
@@ -92,10 +93,13 @@ inline std::string writeStart(const Start& s) {
     return bytes;
 }
 
-inline Spell libraryScrollSpell(int circle) {
-    constexpr std::array<Spell, 4> kSpells = {
+// The spell each scroll teaches a wytch of `circle`, by Scroll.
+inline std::array<Spell, kScrollCount> scrollSpells(int circle) {
+    constexpr std::array<Spell, 4> kLibrary = {
         spell::kAcidBurn, spell::kFireWind, spell::kPsychicBlast, spell::kDrain};
-    return kSpells[static_cast<std::size_t>(circle - 1)];
+    return {kLibrary[static_cast<std::size_t>(circle - 1)],
+            spell::kElixer,
+            circle == kSorcery ? spell::kAura : spell::kPsychicBlock};
 }
 
 // The player of a fresh game of the start's circle, in a world set up for it, then
@@ -114,33 +118,22 @@ inline void setUp(const Start& s, Player& player, RoomArray& rooms) {
         }
         player.addItem(p.carried, p.units);
     }
+    const std::array<Spell, kScrollCount> taught = scrollSpells(s.circle);
     Room& library = rooms[room::kLibrary];
     if ((s.scrolls >> kLibraryScroll & 1) != 0 && library.hasItem("scroll")) {
         library.removeItem("scroll");
-        player.learnSpell(libraryScrollSpell(s.circle));
+        player.learnSpell(taught[kLibraryScroll]);
     }
     Room& apothecary = rooms[room::kApothecary];
     if ((s.scrolls >> kTableScroll & 1) != 0 && apothecary.hasItem("scroll")) {
         apothecary.removeItem("scroll");
-        player.learnSpell(spell::kElixer);
+        player.learnSpell(taught[kTableScroll]);
     }
     if ((s.scrolls >> kChestScroll & 1) != 0 &&
         apothecary.flag(state::apothecary::kChestScroll) == 1) {
         apothecary.setFlag(state::apothecary::kChestScroll, 0);
-        player.learnSpell(s.circle == kSorcery ? spell::kAura : spell::kPsychicBlock);
+        player.learnSpell(taught[kChestScroll]);
     }
-}
-
-// Spell slots are lower-cased in place by the first lookup.
-inline bool sameName(std::string_view slot, std::string_view name) {
-    if (slot.size() != name.size()) return false;
-    for (std::size_t i = 0; i < slot.size(); ++i) {
-        auto lower = [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (lower(slot[i]) != lower(name[i])) return false;
-    }
-    return true;
 }
 
 // The start that describes a world of the tests, as near as the start can: its circle,
@@ -152,12 +145,13 @@ inline Start describeStart(const Player& player, int room) {
     for (std::size_t i = 0; i < kPack.size(); ++i) {
         if (player.hasItem(kPack[i].carried)) s.pack |= 1U << i;
     }
-    const Spell chest = s.circle == kSorcery ? spell::kAura : spell::kPsychicBlock;
-    const std::array<Spell, kScrollCount> taught = {
-        libraryScrollSpell(s.circle), spell::kElixer, chest};
+    const std::array<Spell, kScrollCount> taught = scrollSpells(s.circle);
     for (int i = 0; i < player.spellCount(); ++i) {
+        // Spell slots are lower-cased in place by the first lookup.
+        std::string slot = player.spellName(i);
+        toLowerCase(slot);
         for (std::size_t k = 0; k < taught.size(); ++k) {
-            if (sameName(player.spellName(i), taught[k].name)) s.scrolls |= 1U << k;
+            if (slot == taught[k].typedName()) s.scrolls |= 1U << k;
         }
     }
     return s;

@@ -62,13 +62,7 @@ TEST_P(SplitLines, ReadAsIfTheyCameWhole) {
     PiecesConsole con(c.pieces);
     for (const std::string& line : c.lines) EXPECT_EQ(readLine(), line);
     EXPECT_EQ(con.console.inputError(), "");
-    int status = -1;
-    try {
-        readLine();
-    } catch (const GameOver& over) {
-        status = over.status;
-    }
-    EXPECT_EQ(status, 0) << "all the input has been read";
+    EXPECT_EQ(gameOverStatus([] { readLine(); }), 0) << "all the input has been read";
 }
 
 const std::string kFiller(kBlock - 5, 'z');
@@ -160,13 +154,7 @@ TEST(ConsoleInput, DiscardLineReadsOnThroughRefills) {
     EXPECT_EQ(readLine(), "last");
     EXPECT_EQ(readChar(), 't');
     discardLine();
-    int status = -1;
-    try {
-        readChar();
-    } catch (const GameOver& over) {
-        status = over.status;
-    }
-    EXPECT_EQ(status, 0) << "the input ended inside the dropped line";
+    EXPECT_EQ(gameOverStatus([] { readChar(); }), 0) << "the input ended inside the dropped line";
 }
 
 // Outside a binding there is no console to read or write: a fault of the caller.
@@ -187,13 +175,7 @@ TEST(ConsoleInput, OutputWaitsForAReadThatWouldWait) {
     readLine();
     say({"line one", "line two"});
     EXPECT_EQ(con.out.str(), "");
-    int status = -1;
-    try {
-        readLine();
-    } catch (const GameOver& over) {
-        status = over.status;
-    }
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(gameOverStatus([] { readLine(); }), 0);
     EXPECT_EQ(con.out.str(), "first line one\nline two\n") << "handed over before the wait";
 }
 

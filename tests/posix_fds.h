@@ -1,12 +1,15 @@
 // Descriptors for the tests that start the program by fork and exec (POSIX only).
 #pragma once
 
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "run_program.h"
 
 namespace ts::test {
 
@@ -34,5 +37,19 @@ inline int inputFile(std::string_view input) {
     lseek(fd, 0, SEEK_SET);
     return fd;
 }
+
+// The program started as runProgram starts it, left running: the reading ends of its
+// output pipe (-1 unless Stdout::kPipe) and of its error pipe are the caller's to read.
+struct StartedProgram {
+    pid_t pid = -1;
+    int outFd = -1;
+    int errFd = -1;
+};
+// With `nonBlockingOutput`, the program inherits its standard output non-blocking.
+StartedProgram startProgram(std::string_view input, Stdin in, Stdout where,
+                            bool nonBlockingOutput = false);
+
+// Waits for the program; its exit status, or 128 + the signal that killed it.
+int statusOf(pid_t pid);
 
 }  // namespace ts::test

@@ -14,7 +14,8 @@ bool haveFullDevice() {
     return access("/dev/full", W_OK) == 0;
 }
 
-ProcessRun runProgram(std::string_view input, Stdin in, Stdout where) {
+StartedProgram startProgram(std::string_view input, Stdin in, Stdout where,
+                            bool nonBlockingOutput) {
     const int inFd = in == Stdin::kFile ? inputFile(input) : -1;
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
@@ -32,6 +33,7 @@ ProcessRun runProgram(std::string_view input, Stdin in, Stdout where) {
         if (where == Stdout::kClosed) close(STDOUT_FILENO);
         if (where == Stdout::kFull) dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
         if (where == Stdout::kPipe || where == Stdout::kReaderGone) dup2(out[1], STDOUT_FILENO);
+        if (nonBlockingOutput) fcntl(STDOUT_FILENO, F_SETFL, O_NONBLOCK);
         for (int fd : {inFd, where == Stdout::kReaderGone ? -1 : out[0], out[1], err[0], err[1]})
             if (fd > STDERR_FILENO) close(fd);
         execl(THOUGHTSMITH_EXE, THOUGHTSMITH_EXE, static_cast<char*>(nullptr));
@@ -40,18 +42,24 @@ ProcessRun runProgram(std::string_view input, Stdin in, Stdout where) {
     if (inFd >= 0) close(inFd);
     close(out[1]);
     close(err[1]);
-    ProcessRun run;
-    // Both pipes at once, so that neither fills while the other is read.
-    std::thread errors([&] { run.errors = readToEnd(err[0]); });
-    if (where == Stdout::kPipe) {
-        run.output = readToEnd(out[0]);
-    } else if (where != Stdout::kReaderGone) {
-        close(out[0]);
-    }
-    errors.join();
+    if (where != Stdout::kPipe && where != Stdout::kReaderGone) close(out[0]);
+    return {pid, where == Stdout::kPipe ? out[0] : -1, err[0]};
+}
+
+int statusOf(pid_t pid) {
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
+ProcessRun runProgram(std::string_view input, Stdin in, Stdout where) {
+    const StartedProgram started = startProgram(input, in, where);
+    ProcessRun run;
+    // Both pipes at once, so that neither fills while the other is read.
+    std::thread errors([&] { run.errors = readToEnd(started.errFd); });
+    if (started.outFd >= 0) run.output = readToEnd(started.outFd);
+    errors.join();
+    run.status = statusOf(started.pid);
     return run;
 }
 

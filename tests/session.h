@@ -43,6 +43,17 @@ class PlannedDraws {
     UsePlan use_{plan_};
 };
 
+// Runs `body`, answering the status a GameOver carries, or -1 when none was thrown.
+template <class Body>
+int gameOverStatus(Body body) {
+    try {
+        body();
+    } catch (const GameOver& over) {
+        return over.status;
+    }
+    return -1;
+}
+
 // A console bound to strings for the length of a test: feed it input, read its output.
 struct StringConsole {
     explicit StringConsole(std::string_view input) : in(std::string(input)), console(in, out) {}
@@ -50,15 +61,10 @@ struct StringConsole {
         console.flush();
         return out.str();
     }
-    // Runs `body`, answering the status a GameOver carries, or -1 when none was thrown.
+    // Runs `body` (gameOverStatus) with this console bound.
     template <class Body>
     int run(Body body) {
-        try {
-            body();
-        } catch (const GameOver& over) {
-            return over.status;
-        }
-        return -1;
+        return gameOverStatus(body);
     }
 
     std::istringstream in;

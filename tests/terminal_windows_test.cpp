@@ -1,4 +1,4 @@
-// The terminal tests (terminal_test.cpp) on Windows: they play the game on a
+// The terminal tests (terminal_posix_test.cpp) on Windows: they play the game on a
 // pseudo-terminal, with POSIX signals and job control, none of which Windows has. Its
 // console window is tested under Wine in tmux instead (windows_console.sh).
 #include <gtest/gtest.h>
